@@ -1,0 +1,36 @@
+// Reading and writing hull data files (".hud").
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct HullFileResult {
+    bool ok = false;
+    std::string message;  // what to show the user when not ok
+};
+
+inline constexpr const char* DATA_FILE_INPUT_ERROR = "Data file input error";
+inline constexpr const char* INSUFFICIENT_MEMORY = "Insufficient memory for this design";
+inline constexpr const char* FILE_NOT_ACCESSIBLE = "THIS FILE NOT ACCESSIBLE";
+inline constexpr const char* CANNOT_WRITE_FILE = "CAN NOT WRITE TO THIS FILE";
+inline constexpr const char* NO_DESIGN_TO_SAVE = "NO DESIGN TO SAVE";
+
+// The format level a writer produces.
+constexpr int HULL_FILE_LEVEL = 8;
+
+// Reads a design from the text of a hull file into the program's hull. On failure the design is
+// left empty (no lines, no sections) and the result carries the message to show.
+HullFileResult read_hull_text(std::string_view text);
+// Opens and reads a hull file; on success the hull takes the file's name. A file that cannot be
+// opened leaves the previous design as it was.
+HullFileResult load_hull_file(const std::filesystem::path& path);
+
+// The design as the text of a level-8 hull file.
+std::string write_hull_text();
+// Writes the design to path through a temporary file beside it, renamed over the old file only
+// when the write is complete; on failure the old file is left untouched.
+HullFileResult save_hull_file(const std::filesystem::path& path);
+
+// The hull name a path gives: the file name without directory and extension, upper case.
+std::string hull_name_from_path(const std::filesystem::path& path);

@@ -1,0 +1,26 @@
+// The hull refresh: derived transom data and the transom outline.
+#include "geometry/hull_refresh.h"
+
+#include <cmath>
+
+#include "core/hull.h"
+
+namespace {
+constexpr float DEGREES_TO_RADIANS = 0.01745329f;
+}
+
+void update_transom() {
+    if (hull.section_count == 0) return;
+    const int last = hull.section_count - 1;
+    hull.transom_sin = float(std::sin(double(hull.transom_angle * DEGREES_TO_RADIANS)));
+    hull.transom_cos = float(std::cos(double(hull.transom_angle * DEGREES_TO_RADIANS)));
+    hull.transom_keel_z = hull.z_offset[hull.stem_line][last] - hull.transom_height;
+    hull.transom_plane_offset =
+        hull.section_x[last] * hull.transom_cos - hull.transom_keel_z * hull.transom_sin;
+    hull.transom_active = hull.transom_sin != 0.0f;
+    refresh_hull();
+}
+
+void refresh_hull() {
+    // The transom outline is computed with the line tracing that the geometry work brings.
+}
