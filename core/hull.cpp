@@ -6,7 +6,9 @@
 #include "core/settings.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
+#include "views/capture_lists.h"
 #include "views/view_options.h"
+#include "views/view_transform.h"
 
 Hull hull;
 
@@ -95,6 +97,8 @@ void reset_hull_for_tests() {
     reset_settings();
     reset_float_condition();
     reset_view_options();
+    reset_view_settings();
+    reset_capture_lists();
     forget_rulings();
     create_hull_arrays();
 }

@@ -1,0 +1,68 @@
+// The point dispatcher and the capture lists it fills.
+#include "views/project_point.h"
+
+#include "hydrostatics/float_condition.h"
+#include "views/capture_lists.h"
+#include "views/view_transform.h"
+
+CaptureLists capture_lists;
+
+namespace {
+PointTarget* current_target = nullptr;
+VertexTarget* current_vertices = nullptr;
+
+// A full list stops recording rather than write past its end; the trace reports it.
+void capture(float* xs, float* ys, float* zs, float x, float y, float z) {
+    CaptureLists& c = capture_lists;
+    if (c.counter < 0 || c.counter >= CAPTURE_CAPACITY) {
+        c.overflowed = true;
+        return;
+    }
+    xs[c.counter] = x;
+    ys[c.counter] = y;
+    zs[c.counter] = z;
+    ++c.counter;
+}
+
+void draw(float u, float v) {
+    if (current_target) current_target->draw(u, v);
+}
+
+void vertex_2d(float a, float b) {
+    if (current_vertices) current_vertices->vertex_2d(a, b);
+}
+}  // namespace
+
+void reset_capture_lists() {
+    capture_lists.counter = 0;
+    capture_lists.overflowed = false;
+}
+
+void set_point_target(PointTarget* target) { current_target = target; }
+PointTarget* point_target() { return current_target; }
+void set_vertex_target(VertexTarget* target) { current_vertices = target; }
+
+void pen_up() {
+    if (current_target) current_target->pen_up();
+}
+
+void project_point(float x, float y, float z, int code) {
+    switch (code) {
+    case END: draw(y, z); break;
+    case PLAN: draw(x, y); break;
+    case PROFILE: draw(x, z); break;
+    case PERSPECTIVE:
+        set_rotation(0.0f, 0.0f, -x, float_condition.pitch, view_settings.azimuth, view_settings.roll);
+        draw(y, z);
+        break;
+    case DXF_END: vertex_2d(y, -z); break;
+    case DXF_PLAN: vertex_2d(x, y); break;
+    case DXF_PROFILE: vertex_2d(x, -z); break;
+    case DXF_3D:
+        if (current_vertices) current_vertices->vertex_3d(x, y, z);
+        break;
+    case CAPTURE_A: capture(capture_lists.ax, capture_lists.ay, capture_lists.az, x, y, z); break;
+    case CAPTURE_B: capture(capture_lists.bx, capture_lists.by, capture_lists.bz, x, y, z); break;
+    default: break;
+    }
+}

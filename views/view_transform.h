@@ -1,0 +1,43 @@
+// The view transform: world window onto the drawing area, rotation and perspective.
+#pragma once
+
+#include <array>
+
+struct ViewSettings {
+    float window_x_min = 0, window_x_max = 0, window_y_min = 0, window_y_max = 0;
+    std::array<float, 4> saved_window{};  // x_min, x_max, y_min, y_max of the last fitted view
+    float area_width = 0, area_height = 0;
+    float scale_x = 0, scale_y = 0, offset_x = 0, offset_y = 0;
+    float stretch_x = 1.0f, stretch_y = 1.0f;
+    bool hard_copy = false;
+    bool perspective_on = false;
+    std::array<float, 3> translation{};
+    std::array<float, 3> cached_angles{-1.0e30f, 0.0f, 0.0f};  // pitch, azimuth, roll
+    std::array<float, 9> rotation{};                           // rows R1, R2, R3
+    float azimuth = 0.0f;
+    float eye_y = 0.0f, eye_z = 1000.0f;
+    float elevation = 0.0f;
+    float sin_elevation = 0.0f, cos_elevation = 0.0f;
+    float roll = 0.0f;
+    int refit = 1;
+};
+
+extern ViewSettings view_settings;
+
+void reset_view_settings();
+
+void set_device_extent(float width, float height);
+void set_horizontal_range(float min, float max);
+void set_vertical_range(float min, float max);
+void set_window(float x_min, float x_max, float y_min, float y_max);
+void set_perspective(bool on);
+void set_rotation(float t0, float t1, float t2, float pitch, float azimuth, float roll);
+
+struct DevicePoint {
+    float u, v;
+};
+// A world pair to device reals, in the quick arithmetic; the device operations truncate them.
+DevicePoint world_to_device(float u, float v);
+
+// The elevation of the eye from the viewing position (90 degrees when both are zero).
+void update_elevation();
