@@ -24,6 +24,8 @@ public:
     // Moves to the start of the next line.
     void skip_line();
     bool at_end();
+    // Characters consumed so far, so that a caller can go on reading the text after them.
+    std::size_t position() const { return pos_; }
 
 private:
     void skip_blanks();

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+constexpr int MAX_RUN_PROGRAMS = 8;
+constexpr int RUN_NAME_LENGTH = 16;
+constexpr int RUN_COMMAND_LENGTH = 127;
+
 struct RunProgram {
     std::string name;     // up to 16 characters
     std::string command;  // up to 127 characters
@@ -34,6 +38,11 @@ struct Settings {
     float x_stretch = 1.0f, y_stretch = 1.0f;
     int16_t font_size = 12;
     std::vector<RunProgram> run_programs;
+    // Screen width minus the right edge of the drawing area, in pixels; kept in the configuration
+    // file, and replaced whenever the screen mode is set up.
+    int16_t drawing_right_margin = 0;
+    // Set when the colours have changed and the palette must be applied before the next command.
+    bool palette_update_pending = false;
 };
 
 extern Settings settings;
