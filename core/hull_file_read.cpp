@@ -112,6 +112,8 @@ void parse_header(std::string_view line, ParsedHull& h) {
     if (count >= 9) {  // with fewer, no transom and level 3 whatever items 7 and 8 hold
         h.transom_height = reals[6];
         h.transom_angle = reals[7];
+        // Checked before the sum, which a format code near the integer limit would overflow.
+        require(ints[8] >= 0 && ints[8] <= HULL_FILE_LEVEL - 3);
         h.level = ints[8] + 3;
         h.points_between_sections = count == 10 ? ints[9] : 0;
     }

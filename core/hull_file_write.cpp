@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/hull.h"
 #include "core/hull_file.h"
@@ -51,18 +52,27 @@ void put_record(std::string& out, float x, int slot) {
     }
 }
 
+// Every real the file will hold is finite, so that the file reads back. Slots the file does not
+// hold (working slots, sections beyond the count) may carry anything.
 bool design_is_finite() {
+    auto finite = [](float v) { return std::isfinite(v); };
+    std::vector<int> slots;
+    for (int s = 0; s < hull.section_count; ++s) slots.push_back(s);
+    slots.push_back(START_CONDITION_SLOT);
+    slots.push_back(END_CONDITION_SLOT);
     for (int i = 0; i < hull.total_line_count; ++i)
-        for (int s = 0; s < SECTION_SLOTS; ++s)
+        for (int s : slots)
             for (const LineArray* a : {&hull.y_offset, &hull.z_offset, &hull.y_control, &hull.z_control})
-                if (!std::isfinite((*a)[i][s])) return false;
-    for (float v : hull.section_x)
-        if (!std::isfinite(v)) return false;
-    for (float v : hull.stem_radius)
-        if (!std::isfinite(v)) return false;
+                if (!finite((*a)[i][s])) return false;
+    for (int s = 0; s < hull.section_count; ++s)
+        if (!finite(hull.section_x[s])) return false;
+    for (int i = 0; i < hull.line_count; ++i)
+        if (!finite(hull.stem_radius[i])) return false;
+    for (int k = 0; k < hull.tanks.count; ++k)
+        if (!finite(hull.tanks.records[k].fill) || !finite(hull.tanks.records[k].specific_gravity)) return false;
     for (float v : {hull.transom_height, hull.transom_angle, hull.transom_radius,
                     float_condition.displacement, float_condition.lcg, float_condition.vcg})
-        if (!std::isfinite(v)) return false;
+        if (!finite(v)) return false;
     return true;
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter_or_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool starts_word(std::string_view s, std::string_view word) {
     if (s.size() < word.size()) return false;
@@ -41,12 +42,19 @@ std::size_t real_length(std::string_view s) {
     return i;
 }
 
+// True when s holds exactly word (any case) and then ends or goes on with no letter or digit.
+bool whole_word(std::string_view s, std::string_view word) {
+    return starts_word(s, word) &&
+           (s.size() == word.size() || !is_letter_or_digit(s[word.size()]));
+}
+
 // inf, infinity and nan (signed) read as numbers, so that they can be refused as not finite.
+// A longer word that merely begins so ("INFORMATION", "Nancy") is text, not a number.
 std::size_t special_length(std::string_view s) {
     std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
     const std::string_view rest = s.substr(i);
-    if (starts_word(rest, "infinity")) return i + 8;
-    if (starts_word(rest, "inf") || starts_word(rest, "nan")) return i + 3;
+    if (whole_word(rest, "infinity")) return i + 8;
+    if (whole_word(rest, "inf") || whole_word(rest, "nan")) return i + 3;
     return 0;
 }
 
