@@ -34,24 +34,23 @@ long long read_number(std::string_view text, std::size_t& i) {
 }  // namespace
 
 int parse_index_list(std::string_view text, std::span<int16_t> flags) {
-    std::fill(flags.begin(), flags.end(), int16_t(0));
-    const long long count = static_cast<long long>(flags.size());
     const std::string_view word = trimmed(text);
-    if (equals_ignoring_case(word, "NONE")) return 1;
-    if (equals_ignoring_case(word, "ALL")) {
-        std::fill(flags.begin(), flags.end(), int16_t(1));
+    const bool all = equals_ignoring_case(word, "ALL");
+    if (all || equals_ignoring_case(word, "NONE")) {
+        std::fill(flags.begin(), flags.end(), int16_t(all ? 1 : 0));
         return 1;
     }
+    // A refused list leaves the selection as it was: check every character before storing any.
+    if (text.find_first_not_of("0123456789 ,:") != std::string_view::npos) return 0;
+    std::fill(flags.begin(), flags.end(), int16_t(0));
+    const long long count = static_cast<long long>(flags.size());
     long long previous = -1;
     std::size_t i = 0;
     while (i < text.size()) {
-        const char c = text[i];
-        if (c == ' ' || c == ',') {
-            ++i;
-        } else if (is_digit(c)) {
+        if (is_digit(text[i])) {
             previous = read_number(text, i);
             if (previous < count) flags[std::size_t(previous)] = 1;
-        } else if (c == ':') {
+        } else if (text[i] == ':') {
             ++i;
             while (i < text.size() && text[i] == ' ') ++i;
             long long last = count - 1;
@@ -59,7 +58,7 @@ int parse_index_list(std::string_view text, std::span<int16_t> flags) {
             for (long long n = previous + 1; n <= last; ++n) flags[std::size_t(n)] = 1;
             previous = last;
         } else {
-            return 0;
+            ++i;  // a blank or a comma
         }
     }
     return 1;
