@@ -132,7 +132,8 @@ void transom_edge(const Trace& t, QuickReal side) {
     }
 }
 
-void trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
+// Returns the side the trace ended on: side_first once the switch has been passed.
+QuickReal trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
     pen_up();
     QuickReal s = side;
     const QuickReal arc_end = stem_arc(t, s);
@@ -141,13 +142,13 @@ void trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
         // The arc has drawn the line up to its tangent point; the points it covered would
         // double back.
         if (x <= arc_end) continue;
-        if (quick_sign(quick_sub(x, t.x_lim)) > 0) return;
+        if (quick_sign(quick_sub(x, t.x_lim)) > 0) return s;
         QuickReal tangent[3] = {1.0f, 0.0f, 0.0f};
         if (t.recording) tangent[1] = t.ty[i], tangent[2] = t.tz[i];
         if (quick_sign(quick_sub(x, t.cut_x)) >= 0) {
             hand_on(t, t.cut_x, side_value(s, t.cut_y), t.cut_z, tangent);
             transom_edge(t, s);
-            return;
+            return s;
         }
         hand_on(t, x, side_value(s, t.y[i]), t.z[i], tangent);
         if (i == t.switch_index) {
@@ -157,6 +158,7 @@ void trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
             s = side_first;
         }
     }
+    return s;
 }
 
 void set_up_cut(Trace& t) {
@@ -209,8 +211,9 @@ TraceResult trace_line(int line, float side_first, float side_last, int mode, in
         t.inward = quick_sign(quick_sub(hull.y_offset[line][std::max(first_sec, 1)], t.y_stem)) < 0;
         set_up_cut(t);
         if (!quick_is_zero(hull.transom_cos)) t.tan_t = quick_div(hull.transom_sin, hull.transom_cos);
+        // Starting at or after the switch, the whole trace is on side_first and nothing crosses.
         if (from_section >= switch_section) side_last = side_first;
-        t.switch_index = (switch_section - from) * (t.p + 1);
+        t.switch_index = from_section >= switch_section ? -1 : (switch_section - from) * (t.p + 1);
         t.radius = hull.stem_radius[line];
         t.stem = stem_tangent(line);
         t.x_lim = quick_sub(quick_mul(1.01f, hull.section_x[to]), quick_mul(0.01f, hull.section_x[to - 1]));
@@ -230,8 +233,9 @@ TraceResult trace_line(int line, float side_first, float side_last, int mode, in
         t.fit = interpolate_line(request, t.x, t.y, t.z, capacity, nullptr, t.ty, t.tz);
         result.used_first = t.fit.used_first;
         result.used_last = t.fit.used_last;
+        // A side that crossed at the switch goes on from side_first, so the sides below it are done.
         if (t.fit.count > 0)
-            for (float side = side_last; side >= side_first; side -= 2.0f) trace_side(t, side, side_first);
+            for (float side = side_last; side >= side_first; side -= 2.0f) side = trace_side(t, side, side_first);
         release_far(work.data);
     }
     result.rec_count = capture_lists.counter;
