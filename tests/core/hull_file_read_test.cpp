@@ -8,7 +8,7 @@
 #include "core/hull.h"
 #include "core/hull_file.h"
 #include "core/settings.h"
-#include "core/hull_file_support.h"
+#include "support/hull_file_support.h"
 #include "hydrostatics/float_condition.h"
 #include "views/view_options.h"
 
@@ -205,6 +205,23 @@ TEST_F(HullFileRead, HeaderItemsFourToSixAreThreeCharacterFields) {
     EXPECT_EQ(settings.points_between_sections, 3);
     EXPECT_EQ(hull.section_count, 2);
     EXPECT_EQ(float_condition.displacement, 10.0f);
+}
+
+TEST_F(HullFileRead, NoMemoryForTheArraysLeavesAnEmptyDesign) {
+    load_fixture("level5_tank_count_zero.hud");
+    set_memory_budget(memory_usage().bytes_in_use);  // room for these three lines, not for five
+    const HullFileResult r = load_hull_file(fixture_path("level8_tank_fill_and_gravity.hud"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Insufficient memory for this design");
+    EXPECT_EQ(hull.line_count, 0);
+    EXPECT_EQ(hull.total_line_count, 0);
+    EXPECT_EQ(hull.section_count, 0);
+    EXPECT_EQ(hull.tanks.count, 0);
+    EXPECT_EQ(hull.y_offset.block.size, uint32_t(6 * SECTION_SLOTS * sizeof(float))) << "old arrays kept";
+
+    set_memory_budget(DEFAULT_MEMORY_BUDGET);
+    release_pending_temporary();
+    load_fixture("level8_tank_fill_and_gravity.hud");
 }
 
 TEST_F(HullFileRead, MissingFileKeepsThePreviousDesign) {

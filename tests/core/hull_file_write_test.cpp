@@ -10,7 +10,7 @@
 
 #include "core/hull.h"
 #include "core/hull_file.h"
-#include "core/hull_file_support.h"
+#include "support/hull_file_support.h"
 
 namespace {
 
