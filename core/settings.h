@@ -47,6 +47,10 @@ struct Settings {
 
 extern Settings settings;
 
+// Unit names by `units`: lengths and masses.
+inline constexpr const char* LENGTH_UNIT_NAMES[4] = {"m", "m", "ft", "ft"};
+inline constexpr const char* MASS_UNIT_NAMES[4] = {"kg", "tonne", "lb", "ton"};
+
 // Recomputes water_density from water_specific_gravity for the four unit systems.
 void update_water_density();
 void reset_settings();

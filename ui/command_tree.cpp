@@ -1,0 +1,211 @@
+// The menu tables of the command tree, with each item's handler.
+#include "ui/command_tree.h"
+
+#include "core/settings.h"
+#include "ui/command_ui.h"
+#include "ui/conf_commands.h"
+#include "ui/file_commands.h"
+#include "ui/help_commands.h"
+
+void not_available_yet() { ui_message(NOT_AVAILABLE_YET); }
+
+MenuItems PullDown::items() const {
+    MenuItems out;
+    for (const MenuEntry& e : entries) out.push_back(e.text);
+    return out;
+}
+
+namespace {
+
+constexpr CommandHandler later = not_available_yet;
+
+void open_lines_at_stem() { ui_pull_down(lines_at_stem_menu()); }
+void open_rollout() {
+    const PullDown& m = rollout_menu();
+    const int choice = ui_popup_choice(m.items(), m.column, m.row, 0);
+    if (choice >= 0) m.entries[std::size_t(choice)].handler();
+}
+
+const PullDown file_menu{0, 1, {
+    {"&New              ", later},
+    {"&Open", later},
+    {"&Save", file_save},
+    {"save &As", file_save_as},
+    {"&Rename", later},
+    {"&Erase", later},
+    {"d&Ynamic waterline", later},
+    {"&Waterlines output", later},
+    {"&Builder's output", later},
+    {"strin&Gers output", later},
+    {"&DXF output", later},
+    {"&Print/plot", later, nullptr, false},
+    {"e&Xit", file_exit},
+}};
+
+const PullDown stem_menu{1, 9, {
+    {"&New stem line", later},
+    {"&Fair stem to stem line", later},
+    {"&Radius of line at stem", later},
+}};
+
+const PullDown edit_menu{0, 1, {
+    {"&New section     ", later},
+    {"&Delete a section", later},
+    {"&Edit a section", later},
+    {"&Insert a line", later},
+    {"&Remove a line", later},
+    {"&Smooth a line", later},
+    {"&Lines at stem", open_lines_at_stem, &stem_menu},
+    {"&Partial line", later},
+    {"&Multiply / add", later},
+    {"&Units conversion", later},
+    {"&Alter sectioning", later},
+    {"&Orientate lines", later},
+    {"&Transom", later},
+    {"strin&Gers", later},
+}};
+
+const PullDown view_menu{0, 1, {
+    {"&General orthogonal", later},
+    {"&Top view", later},
+    {"&Elevation", later},
+    {"e&Nd elevation", later},
+    {"&Full perspective", later},
+    {"&Port perspective", later},
+    {"&Starboard persp.", later},
+    {"&Viewing position", later},
+    {"view &Options", later},
+    {"&Animated image", later},
+    {"s&Haded surfaces", later},
+    {"&Zoom", later, nullptr, false},
+}};
+
+const PullDown stat_menu{0, 1, {
+    {"&Settings        ", later},
+    {"&Balance hull", later},
+    {"balance &All", later},
+    {"&Evaluate statics", later},
+    {"&Write variables", later},
+    {"&Variables plot", later},
+    {"&Tabular output", later},
+    {"&Immersed areas", later},
+}};
+
+const PullDown drag_menu{0, 1, {
+    {"&Speed             ", later},
+    {"&Area plot", later},
+    {"&Drag for one speed", later},
+    {"&Plot drag curves", later},
+}};
+
+const PullDown rollout_popup{1, 10, {
+    {"&Current line pair", later},
+    {"&Transom", later},
+}};
+
+const PullDown plate_menu{0, 1, {
+    {"&Lines             ", later},
+    {"&Ignore sections", later},
+    {"&Transom/stem lines", later},
+    {"&Evaluate", later},
+    {"&Viewing position", later},
+    {"&Plot rulings", later},
+    {"&Undo a ruling", later},
+    {"&Rollout", open_rollout, &rollout_popup},
+    {"&Fix transom curve", later},
+    {"strin&Ger", later},
+    {"&Zoom", later, nullptr, false},
+    {"write &Sections", later},
+    {"write 2d &Outline", later},
+    {"write 3d e&Ndpoints", later},
+}};
+
+const PullDown tanks_menu{0, 1, {
+    {"&Add tank          ", later},
+    {"&Delete tank", later},
+    {"&Fill/position", later},
+    {"&List tanks", later},
+    {"&Calibrations", later},
+    {"&Statics summary", later},
+}};
+
+const PullDown extra_points{1, 14, {
+    {"&Line detail   ", conf_line_detail},
+    {"&Section detail", conf_section_detail},
+}};
+
+const PullDown help_menu{0, 1, {
+    {"&Using help    ", help_using},
+    {"&About Navilune", help_about},
+    {"&Memory usage", help_memory_usage},
+}};
+
+// Menus rebuilt from the settings each time they are asked for.
+PullDown run_now;
+PullDown conf_now;
+PullDown mouse_now;
+
+const PullDown& build_run_menu() {
+    run_now = {0, 1, {{"&Add program     ", later}, {"&Delete program", later}}};
+    for (int k = 0; k < MAX_RUN_PROGRAMS; ++k) {
+        const bool used = k < int(settings.run_programs.size());
+        run_now.entries.push_back({used ? settings.run_programs[std::size_t(k)].name : FREE_RUN_SLOT, later});
+    }
+    return run_now;
+}
+
+const PullDown& build_conf_menu() {
+    conf_now = {0, 1, {
+        {"&Plotter/printer     ", conf_plotter_printer},
+        {"&Scale factors", later, nullptr, false},
+        {"f&Ont size", conf_font_size},
+        {"&File directory", conf_file_directory},
+        {"&Units", conf_units},
+        {"&Density of water", conf_water_density},
+        {"&X-positive direction", conf_x_direction},
+        {"&Z-positive direction", conf_z_direction},
+        {"&Colours", conf_colours},
+        {"&Graphics mode", conf_graphics_mode},
+        {"&Mouse", conf_mouse, &mouse_menu()},
+        {"&Extra drawing points", conf_extra_points, &extra_points},
+        {"&List configuration", conf_list_configuration},
+        {"&Write configuration", conf_write_configuration},
+        {"&Read configuration", conf_read_configuration},
+    }};
+    return conf_now;
+}
+
+}  // namespace
+
+const MenuItems& menu_bar_items() {
+    static const MenuItems titles{"&File  ", "&Edit  ", "&View  ", "&Stat  ", "&Drag  ",
+                                  "&Plate ", "&Tanks ", "&Run   ", "&Conf  ", "&Help  "};
+    return titles;
+}
+
+const PullDown& pull_down_menu(int title) {
+    switch (title) {
+    case FILE_MENU: return file_menu;
+    case EDIT_MENU: return edit_menu;
+    case VIEW_MENU: return view_menu;
+    case STAT_MENU: return stat_menu;
+    case DRAG_MENU: return drag_menu;
+    case PLATE_MENU: return plate_menu;
+    case TANKS_MENU: return tanks_menu;
+    case RUN_MENU: return build_run_menu();
+    case CONF_MENU: return build_conf_menu();
+    default: return help_menu;
+    }
+}
+
+const PullDown& lines_at_stem_menu() { return stem_menu; }
+
+const PullDown& mouse_menu() {
+    mouse_now = {1, 13, {{settings.mouse ? "&Disable" : "&Enable ", conf_mouse_switch}, {"&Motion", conf_mouse_motion}}};
+    return mouse_now;
+}
+
+const PullDown& extra_points_menu() { return extra_points; }
+const PullDown& rollout_menu() { return rollout_popup; }
+
+HelpContext menu_help_context(int title, int item, int sub_item) { return {title + 1, item + 1, sub_item + 1}; }
