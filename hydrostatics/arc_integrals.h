@@ -1,0 +1,62 @@
+// Closed-form integrals over one quadratic section arc below a heeled waterline.
+//
+// An arc runs from a line's point (y0, z0) at s = 0 to the upper line's point at s = 1:
+//   y(s) = y0 + a1*s + a2*s^2,  z(s) = z0 - (b1*s + b2*s^2)   (z is a depth).
+// In the heeled frame of a section, d = y*sin + z*cos - c is the depth below the waterline and
+// t = y*cos - z*sin the position along it. Every integral here is a line integral along the arc
+// whose integrand vanishes on the waterline (d = 0), so clipping the arc to its wet parameter
+// intervals gives the exact contribution of the immersed region. All arithmetic is quick.
+#pragma once
+
+#include "geometry/quick_real.h"
+
+// The constants the section integrals share: one third and one sixth as the program holds them.
+inline constexpr QuickReal ONE_THIRD = 0.33333299f;
+inline constexpr QuickReal ONE_SIXTH = 0.16666700f;
+
+struct SectionArc {
+    QuickReal y0 = 0.0f, z0 = 0.0f;  // point at s = 0
+    QuickReal a1 = 0.0f, a2 = 0.0f, b1 = 0.0f, b2 = 0.0f;
+};
+
+// The heeled waterline of one side of a section: sine and cosine of the heel (the mirrored side
+// passes -sin) and the waterline level c.
+struct WaterlineFrame {
+    QuickReal sin = 0.0f, cos = 1.0f, c = 0.0f;
+};
+
+// Crossings collected along a walk of arcs: the first waterline point met from the top of the
+// girth, and the sums of +-t and +-t^3 over every crossing.
+struct WaterlineCrossings {
+    bool found = false;
+    QuickReal point_y = 0.0f, point_z = 0.0f;
+    QuickReal breadth_sum = 0.0f, cube_sum = 0.0f;
+};
+
+// Area moments of the immersed part of an arc: area = integral of d dt, lateral = integral of
+// t*d dt (the first moment about the heeled vertical through the origin), depth = integral of
+// d^2/2 dt (the first moment about the waterline).
+struct ArcMoments {
+    QuickReal area = 0.0f, lateral = 0.0f, depth = 0.0f;
+};
+
+// I(s) = integral from 0 to s of d(sigma)*t'(sigma), with w the depth of the arc's start point.
+QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
+                             QuickReal a2, QuickReal b1, QuickReal b2);
+
+// The immersed area of one arc, given the solver's two crossing parameters (either order; a
+// parameter counts only when 0 < s <= 1) and the start depth w. Each crossing adds +t, +t^3 to the
+// sums where the arc leaves the water (s increasing) and -t, -t^3 where it enters; the topmost
+// crossing becomes the waterline point when none is recorded yet. top_crossing receives the
+// parameter of that topmost crossing, or -1 when the arc has none.
+QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickReal sin, QuickReal cos,
+                                 const SectionArc& arc, WaterlineCrossings& crossings,
+                                 QuickReal* top_crossing = nullptr);
+
+// The area and both first moments of the immersed part of an arc, clipped exactly as
+// integrate_arc_immersed clips the area.
+ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFrame& frame,
+                                 const SectionArc& arc);
+
+// Start depth of an arc: y0*sin + z0*cos - c.
+QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame);

@@ -1,0 +1,147 @@
+// The statics of the hull floating at a sinkage in the current heel and pitch.
+#include "hydrostatics/evaluate_statics.h"
+
+#include <cmath>
+
+#include "core/floating_point_error.h"
+#include "core/settings.h"
+#include "hydrostatics/float_condition.h"
+#include "hydrostatics/section_pair.h"
+#include "hydrostatics/tank_seam.h"
+
+namespace {
+
+QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
+QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
+QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+
+// Clearance of a point of the stem on the centreline: positive above the waterline.
+QuickReal centreline_clearance(QuickReal x, QuickReal z, QuickReal sinkage) {
+    return sub(station_level(sinkage, x, 0), mul(float_condition.cos_heel, z));
+}
+
+// Where the waterline meets the stem profile ahead of section 0, when the stem foot is under
+// water. The pitch acts on the profile as heel acts on a section; the level is scaled with the
+// cosine so that the crossing lies exactly on the sheared waterline the sections use, and points
+// ahead of section 0 rise out of the water when the stern trims down.
+struct StemEntry {
+    bool found = false;
+    QuickReal x = 0.0f;
+};
+
+StemEntry stem_profile_entry(const HullStations& h, QuickReal sinkage) {
+    if (!h.has_foot || !h.has_profile) return {};
+    if (!(quick_sign(centreline_clearance(h.foot_x, h.foot_z, sinkage)) < 0)) return {};
+    const double tan = float_condition.tan_pitch;
+    const double cos = 1.0 / std::sqrt(1.0 + tan * tan);
+    const QuickReal c0 = station_level(sinkage, hull.section_x[0], 0);
+    const WaterlineFrame frame{float(-tan * cos), float(cos), mul(c0, float(cos))};
+    const HalfSection p = integrate_half_section(h.profile, frame);
+    if (p.crossing_position == NO_WATERLINE_CROSSING || p.crossing_position > 2 * hull.line_count) return {};
+    return {true, sub(hull.section_x[0], p.point_y)};
+}
+
+struct MaximumSection {
+    bool found = false;
+    QuickReal forward_volume = 0.0f, position = 0.0f;
+};
+
+HullStatics results(const PairAccumulators& acc, QuickReal entry, QuickReal lwl, bool immersed,
+                    const MaximumSection& max, QuickReal aft_volume) {
+    const double rho = water_density();
+    HullStatics r;
+    const double v = acc.volume, aw = acc.waterplane_area, l = lwl;
+    r.volume = acc.volume;
+    r.buoyant_mass = acc.buoyant_mass;
+    r.waterplane_area = acc.waterplane_area;
+    r.max_section_area = acc.max_section_area;
+    r.lwl = lwl;
+    r.bwl = acc.bwl;
+    r.rho_it = acc.rho_it;
+    r.entry_point = entry;
+    r.forward_volume = max.forward_volume;
+    r.aft_volume = aft_volume;
+    r.max_section_position = max.position;
+    r.draught = quick_neg(acc.min_clearance);
+    if (aw > 0.0 && l > 0.0) {
+        const double lcf = acc.waterplane_moment / aw;
+        r.lcf = float(lcf);
+        r.rho_il = float(double(acc.rho_il0) - rho * lcf * lcf * aw);
+        r.lcf_fraction = float((lcf - entry) / l);
+    } else {
+        r.lcf = CENTRE_SENTINEL;
+        r.rho_il = 0.0f;
+        r.lcf_fraction = FRACTION_SENTINEL;
+    }
+    r.mid_length = immersed ? float((double(acc.x_min) + double(acc.x_max)) * 0.5) : CENTRE_SENTINEL;
+    r.lcb = v > 0.0 ? float(acc.mass_moment / (rho * v)) : CENTRE_SENTINEL;
+    r.lcb_fraction = v > 0.0 && l > 0.0 ? float((double(r.lcb) - entry) / l) : FRACTION_SENTINEL;
+    return r;
+}
+
+void require_finite_results(const HullStatics& r) {
+    for (float v : {r.volume, r.buoyant_mass, r.waterplane_area, r.lcb, r.lcb_fraction, r.max_section_area, r.lwl,
+                    r.mid_length, r.bwl, r.draught, r.rho_it, r.lcf, r.lcf_fraction, r.rho_il, r.entry_point,
+                    r.forward_volume, r.aft_volume, r.max_section_position})
+        require_finite(v);
+}
+
+}  // namespace
+
+float water_density() {
+    const int units = settings.units >= 0 && settings.units < 4 ? settings.units : 1;
+    return settings.water_density[units];
+}
+
+const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
+    if (hull.section_count <= 0 || hull.line_count <= 0) return hull_statics = HullStatics{};
+    const QuickReal rho = water_density();
+    const QuickReal x0 = hull.section_x[0];
+    PairAccumulators acc;
+
+    QuickReal x_prev = x0;
+    if (!h.stem.empty()) {
+        acc.prev_clearance = acc.min_clearance = centreline_clearance(h.seed_x, h.seed_z, sinkage);
+        x_prev = h.seed_x;
+        for (const Station& s : h.stem) {
+            section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+            x_prev = s.x;
+        }
+    }
+    const StemEntry stem_entry = stem_profile_entry(h, sinkage);
+
+    MaximumSection max;
+    for (const Station& s : h.main) {
+        const QuickReal previous_area = acc.prev_area, volume_before = acc.volume;
+        section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+        if (!max.found && quick_sign(sub(acc.area, previous_area)) < 0) {
+            max.found = true;
+            max.forward_volume = volume_before;
+            max.position = x_prev;
+        }
+        x_prev = s.x;
+    }
+    const QuickReal aft_volume = sub(acc.volume, max.forward_volume);
+    add_tank_statics(acc, sinkage);
+
+    const bool immersed = acc.x_min < 1.0e16f && acc.x_max > -1.0e16f;
+    QuickReal lwl = acc.lwl, entry;
+    if (stem_entry.found && immersed) {
+        // The stem crossing is exact where the clipped pairs interpolated it: the waterline
+        // length runs from it instead.
+        lwl = add(lwl, sub(acc.x_min, stem_entry.x));
+        if (quick_sign(lwl) < 0) lwl = 0.0f;
+        acc.x_min = entry = stem_entry.x;
+    } else if (acc.entry_found) {
+        entry = acc.entry_point;
+    } else {
+        entry = immersed ? acc.x_min : x0;
+    }
+    if (!max.found) max.position = entry;
+
+    const HullStatics r = results(acc, entry, lwl, immersed, max, aft_volume);
+    require_finite_results(r);
+    return hull_statics = r;
+}
+
+const HullStatics& evaluate_statics(float sinkage) { return evaluate_statics(prepare_hull_stations(), sinkage); }

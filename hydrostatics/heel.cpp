@@ -1,0 +1,113 @@
+// The heel evaluation: righting moment, its value per degree, VCB and the metacentre.
+#include "hydrostatics/heel.h"
+
+#include <cmath>
+
+#include "core/floating_point_error.h"
+#include "hydrostatics/evaluate_statics.h"
+#include "hydrostatics/float_condition.h"
+#include "hydrostatics/half_section.h"
+#include "hydrostatics/section_pair.h"
+#include "hydrostatics/tank_seam.h"
+
+namespace {
+
+QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
+QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
+QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+
+// Degrees to radians as the per-degree moment takes it.
+constexpr double RADIANS_PER_DEGREE = 0.01745329;
+// Above this share of displacement times half beam the righting lever gives the metacentre.
+constexpr double LARGE_ANGLE_SHARE = 0.0025;
+
+}  // namespace
+
+PairMoments section_pair_moments(const SectionArcs& arcs, int sides, QuickReal x_k, QuickReal level,
+                                 MomentState& state) {
+    const QuickReal prev_lateral = state.lateral, prev_vertical = state.vertical;
+    const QuickReal q_prev = state.clearance;
+    if (quick_sign(sub(arcs.max_half_breadth, state.max_half_breadth)) > 0)
+        state.max_half_breadth = arcs.max_half_breadth;
+
+    const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
+    const QuickReal c = station_level(level, x_k, arcs.slot);
+    HalfSectionMoments first, mirrored;
+    if (sides & FIRST_SIDE) first = integrate_half_section_moment(arcs, WaterlineFrame{sin, cos, c});
+    if (sides & MIRRORED_SIDE)
+        mirrored = integrate_half_section_moment(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    const QuickReal lateral = sub(first.lateral_lower, mirrored.lateral_lower);
+    const QuickReal vertical = add(first.vertical_lower, mirrored.vertical_lower);
+    const QuickReal q_k = deepest_section_point(arcs, c, sin, cos, sides).clearance;
+
+    PairMoments m{mul(0.5f, add(prev_lateral, lateral)), mul(0.5f, add(prev_vertical, vertical))};
+    QuickReal fraction = 1.0f;
+    if (quick_sign(q_prev) > 0 && quick_sign(q_k) < 0) fraction = quick_div(q_k, sub(q_k, q_prev));
+    else if (quick_sign(q_prev) < 0 && quick_sign(q_k) > 0) fraction = quick_div(q_prev, sub(q_prev, q_k));
+    else if (quick_sign(q_prev) > 0 && quick_sign(q_k) > 0) fraction = 0.0f;
+    m.lateral = mul(m.lateral, fraction);
+    m.vertical = mul(m.vertical, fraction);
+
+    state.lateral = sub(first.lateral_higher, mirrored.lateral_higher);
+    state.vertical = add(first.vertical_higher, mirrored.vertical_higher);
+    state.clearance = q_k;
+    return m;
+}
+
+PairMoments section_pair_moments(int slot, int first_line, int end_line, int sides, QuickReal level,
+                                 MomentState& state) {
+    return section_pair_moments(section_arcs(slot, first_line, end_line), sides, hull.section_x[slot], level,
+                                state);
+}
+
+HeelResults evaluate_heel(const HullStations& h, float volume, float rho_it) {
+    HeelResults r;
+    if (hull.section_count <= 0 || hull.line_count <= 0) return r;
+    const float sinkage = float_condition.sinkage;
+    QuickReal rm_sum = 0.0f, vertical_sum = 0.0f;
+    MomentState state;
+
+    QuickReal x_prev = hull.section_x[0];
+    if (!h.stem.empty()) {
+        state.clearance = sub(station_level(sinkage, h.seed_x, 0), mul(float_condition.cos_heel, h.seed_z));
+        x_prev = h.seed_x;
+    }
+    auto integrate = [&](const Station& s) {
+        const PairMoments m = section_pair_moments(s.arcs, BOTH_SIDES, s.x, sinkage, state);
+        const QuickReal dx = sub(s.x, x_prev);
+        rm_sum = add(rm_sum, mul(m.lateral, dx));
+        vertical_sum = add(vertical_sum, mul(m.vertical, dx));
+        x_prev = s.x;
+    };
+    for (const Station& s : h.stem) integrate(s);
+    state.max_half_breadth = 0.0f;
+    for (const Station& s : h.main) integrate(s);
+
+    const TankHeelTerms tanks = tank_heel_terms(sinkage);
+    const double rm_hull = double(mul(rm_sum, water_density())) + tanks.righting_moment;
+    vertical_sum = add(vertical_sum, tanks.vertical_moment);
+    r.max_half_breadth = state.max_half_breadth;
+
+    const double displacement = float_condition.displacement, vcg = float_condition.vcg;
+    const double sin = float_condition.sin_heel;
+    if (displacement > 0.0 && volume > 0.0f) {
+        const double vcb = double(vertical_sum) / volume;
+        const double rm = displacement * vcg * sin + rm_hull;
+        double km;
+        if (std::fabs(rm) > LARGE_ANGLE_SHARE * displacement * r.max_half_breadth && sin != 0.0)
+            km = vcg - rm / (displacement * sin);
+        else
+            km = vcb - double(rho_it) / displacement;
+        r.vcb = float(vcb);
+        r.righting_moment = float(rm);
+        r.km = float(km);
+        r.righting_moment_per_degree = float((vcg - km) * displacement * RADIANS_PER_DEGREE);
+    }
+    for (float v : {r.righting_moment, r.righting_moment_per_degree, r.km, r.vcb, r.max_half_breadth})
+        require_finite(v);
+    return r;
+}
+
+HeelResults evaluate_heel(float volume, float rho_it) {
+    return evaluate_heel(prepare_hull_stations(), volume, rho_it);
+}
