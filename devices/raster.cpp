@@ -1,0 +1,114 @@
+// Raster primitives: Bresenham lines as spans or one-pixel columns, clipped to the viewport.
+#include "devices/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "devices/graphics_device.h"
+
+namespace {
+
+// Mapped reals are clamped to this before truncation: far beyond any device, and small enough
+// that line arithmetic on two such points cannot overflow 64 bits.
+constexpr float COORDINATE_LIMIT = 1073741824.0f;  // 2^30
+
+int truncate_clamped(float value) {
+    if (std::isnan(value)) return 0;
+    return int(std::clamp(value, -COORDINATE_LIMIT, COORDINATE_LIMIT));
+}
+
+// One byte of the current pen: thick lines also set each pixel's left neighbour (CGA and
+// Hercules) or repeat the byte on the next row (EGA-mono, MCGA and Hercules).
+void put_byte(int byte_column, int row, int mask) {
+    const DeviceState& d = current_device;
+    if (d.pen_style != PEN_THICK) {
+        d.ops.write_pixels(byte_column, row, mask);
+        return;
+    }
+    if (d.slot == 1 || d.slot == HERCULES_SLOT) mask |= (mask << 1) & 0xFF;
+    d.ops.write_pixels(byte_column, row, mask);
+    if ((d.ega_mono_mcga || d.slot == HERCULES_SLOT) && row + 1 < d.viewport_height)
+        d.ops.write_pixels(byte_column, row + 1, mask);
+}
+
+int64_t ceil_div(int64_t a, int64_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+// Rows `from`..`to` of the walk (offsets along the minor axis) that fall strictly inside the
+// viewport's rows, for a walk starting at row y0 in direction sy; empty when from > to.
+void visible_steps(int64_t y0, int sy, int64_t steps, int64_t& from, int64_t& to) {
+    const DeviceState& d = current_device;
+    const int64_t low = int64_t(d.viewport_y) + 1, high = int64_t(d.viewport_height) - 1;
+    if (sy > 0) {
+        from = std::max<int64_t>(0, low - y0);
+        to = std::min<int64_t>(steps, high - y0);
+    } else {
+        from = std::max<int64_t>(0, y0 - high);
+        to = std::min<int64_t>(steps, y0 - low);
+    }
+}
+
+}  // namespace
+
+int device_column(float u) { return current_device.viewport_x + truncate_clamped(u); }
+int device_row(float v) { return current_device.viewport_height - truncate_clamped(v); }
+
+void draw_span(int x_from, int x_to, int row) {
+    const DeviceState& d = current_device;
+    if (row <= d.viewport_y || row >= d.viewport_height) return;
+    if (x_from > x_to) std::swap(x_from, x_to);
+    const int style = d.pen_style == PEN_DOTTED && x_to > x_from ? 0x55 : 0xFF;
+    x_from = std::max(x_from, d.viewport_x + 1);
+    x_to = std::min(x_to, d.viewport_width - 1);
+    if (x_from > x_to) return;
+    const int first = x_from >> 3, last = x_to >> 3;
+    const int left_mask = 0xFF >> (x_from & 7), right_mask = (0xFF << (7 - (x_to & 7))) & 0xFF;
+    if (first == last) {
+        put_byte(first, row, left_mask & right_mask & style);
+        return;
+    }
+    put_byte(first, row, left_mask & style);
+    for (int b = first + 1; b < last; ++b) put_byte(b, row, style);
+    put_byte(last, row, right_mask & style);
+}
+
+void draw_column(int column, int row_from, int row_to, int mask) {
+    const DeviceState& d = current_device;
+    if (column <= d.viewport_x || column >= d.viewport_width) return;
+    if (row_from > row_to) std::swap(row_from, row_to);
+    row_from = std::max(row_from, d.viewport_y + 1);
+    row_to = std::min(row_to, d.viewport_height - 1);
+    int step = 1;
+    if (d.pen_style == PEN_DOTTED) {
+        step = 2;
+        row_from += row_from & 1;
+    }
+    for (int row = row_from; row <= row_to; row += step) put_byte(column >> 3, row, mask);
+}
+
+void draw_line(int x0, int y0, int x1, int y1) {
+    const int64_t dx = std::llabs(int64_t(x1) - x0), dy = std::llabs(int64_t(y1) - y0);
+    const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+    int64_t from = 0, to = -1;
+    if (dx > dy) {
+        // Row n of the line holds the pixels i whose error term has wrapped n times; the run of
+        // row n starts at the first i with i * dy > (n - 1) * dx + half.
+        const int64_t half = dx / 2;
+        auto run_start = [&](int64_t n) { return n == 0 ? 0 : ((n - 1) * dx + half) / dy + 1; };
+        visible_steps(y0, sy, dy, from, to);
+        for (int64_t n = from; n <= to; ++n) {
+            const int64_t first = run_start(n), last = n == dy ? dx : run_start(n + 1) - 1;
+            draw_span(int(x0 + sx * first), int(x0 + sx * last), int(y0 + sy * n));
+        }
+        return;
+    }
+    // Mostly vertical: one pixel per row; column j of the walk has wrapped ceil((j dx - half) / dy).
+    const int64_t half = dy / 2;
+    visible_steps(y0, sy, dy, from, to);
+    for (int64_t j = from; j <= to; ++j) {
+        const int64_t wraps = dy == 0 ? 0 : ceil_div(j * dx - half, dy);
+        const int column = int(x0 + sx * wraps);
+        draw_column(column, int(y0 + sy * j), int(y0 + sy * j), 0x80 >> (column & 7));
+    }
+}

@@ -1,0 +1,35 @@
+// The screen devices' operations and the pixel writers of each video memory layout.
+#pragma once
+
+#include <string_view>
+
+void screen_move_to(float u, float v);
+void screen_draw_to(float u, float v);
+void screen_open();
+void screen_close();
+void screen_clear();
+void screen_set_colour(int role);
+void screen_pen_up();
+void screen_draw_text(std::string_view text);
+
+// Hercules drives its own card: open, close, colour (the pen style is the role) and pen-up.
+void hercules_open();
+void hercules_close();
+void hercules_set_colour(int role);
+void hercules_pen_up();
+
+// One 8-pixel byte of the frame: bit 7 is the leftmost pixel of byte column `byte_column`.
+// Two-colour layouts OR the mask in (XOR when XOR drawing is on); the 16-colour planes and the
+// 256-colour bytes take the current colour under the mask (or XOR it in).
+void write_pixels_cga(int byte_column, int row, int mask);
+void write_pixels_hercules(int byte_column, int row, int mask);
+void write_pixels_ega_mono(int byte_column, int row, int mask);
+void write_pixels_planar(int byte_column, int row, int mask);
+void write_pixels_256(int byte_column, int row, int mask);
+
+// Operations a device does not need.
+void no_move(float u, float v);
+void no_action();
+void no_colour(int role);
+void no_text(std::string_view text);
+void no_pixels(int byte_column, int row, int mask);
