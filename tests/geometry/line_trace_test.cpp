@@ -223,6 +223,27 @@ TEST(LineTrace, RoundedStemBeginsAtTheForwardEndAndRunsAft) {
     }
 }
 
+// Recorded arc points carry sin(a) (1, ...): along the circle x = x_c - r cos(a), so their first
+// component is sqrt(1 - ((x_c - x)/r)^2); the splined points after the arc carry 1.
+TEST(LineTrace, RecordedArcPointsCarryTheirOwnTangents) {
+    load_example("trawler.hud");
+    settings.points_between_sections = 3;
+    hull.stem_radius.fill(0.0f);
+    const float r = 0.3f;
+    hull.stem_radius[0] = r;
+    std::vector<float> tx(CAPTURE_CAPACITY, -7.0f), ty(tx), tz(tx);
+    const TraceResult res = trace_line(0, 1.0f, 1.0f, CAPTURE_A, 0, 99, NO_SWITCH, tx.data(), ty.data(), tz.data(), false);
+    const float x_c = line_forward_end(0) + r;
+    int arc = 0;
+    for (int i = 0; i < res.rec_count && capture_lists.ax[i] < x_c - r * stem_tangent(0).cos; ++i, ++arc) {
+        const float c = (x_c - capture_lists.ax[i]) / r;
+        EXPECT_NEAR(tx[i], std::sqrt(std::fmax(0.0f, 1.0f - c * c)), 2e-3f) << i;
+    }
+    EXPECT_GE(arc, 2);
+    EXPECT_EQ(tx[0], 0.0f);  // the forward end: angle 0
+    for (int i = arc; i < res.rec_count; ++i) EXPECT_EQ(tx[i], 1.0f) << i;
+}
+
 // The run to the next section is shorter than the radius: the stem tangent is held at half a turn,
 // the arc stops, and nothing is NaN.
 TEST(LineTrace, StemRadiusLargerThanTheRunToTheNextSectionGivesFinitePoints) {
