@@ -120,3 +120,8 @@ void update_elevation() {
     else
         vs.elevation = float(std::atan2(double(vs.eye_y), double(vs.eye_z)) / DEGREES_TO_RADIANS);
 }
+
+void refresh_elevation_trig() {
+    vs.sin_elevation = float(degree_sine(vs.elevation));
+    vs.cos_elevation = float(degree_cosine(vs.elevation));
+}

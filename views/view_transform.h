@@ -41,3 +41,5 @@ DevicePoint world_to_device(float u, float v);
 
 // The elevation of the eye from the viewing position (90 degrees when both are zero).
 void update_elevation();
+// sin_elevation and cos_elevation from elevation, as each perspective view starts.
+void refresh_elevation_trig();
