@@ -14,7 +14,7 @@ QuickReal slot_position(int slot) {
 
 bool line_covers(int line, QuickReal x) {
     const int first = hull.first_section[line], last = hull.last_section[line];
-    if (first < 0 || last >= SECTION_SLOTS) return false;
+    if (first < 0 || first > last || last >= SECTION_SLOTS) return false;
     return quick_sign(quick_sub(x, hull.section_x[first])) >= 0 &&
            quick_sign(quick_sub(x, hull.section_x[last])) <= 0;
 }
