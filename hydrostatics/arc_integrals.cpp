@@ -73,6 +73,26 @@ QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame) {
     return sub(add(mul(arc.y0, frame.sin), mul(arc.z0, frame.cos)), frame.c);
 }
 
+CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& f, QuickReal w) {
+    constexpr CurveCrossings none{NO_CROSSING, -NO_CROSSING};
+    // (G/2) s^2 + L s - w = 0, as the section curves' solver writes it.
+    const QuickReal l = sub(mul(f.cos, arc.b1), mul(f.sin, arc.a1));
+    const QuickReal g = mul(2.0f, sub(mul(f.cos, arc.b2), mul(f.sin, arc.a2)));
+    const QuickReal j = add(mul(l, l), mul(2.0f, mul(g, w)));
+    if (quick_sign(j) < 0) return none;
+    const QuickReal r = quick_sqrt(j);
+    if (quick_is_zero(g)) {
+        if (quick_is_zero(l)) return none;
+        const QuickReal s = quick_div(w, l);
+        return quick_sign(l) > 0 ? CurveCrossings{NO_CROSSING, s} : CurveCrossings{s, -NO_CROSSING};
+    }
+    // q = -(L + sign(L) R) / 2 adds two terms of one sign; the roots are q / (G/2) and -w / q.
+    const QuickReal q = mul(-0.5f, quick_sign(l) >= 0 ? add(l, r) : sub(l, r));
+    if (quick_is_zero(q)) return none;
+    const QuickReal s1 = quick_div(q, mul(0.5f, g)), s2 = quick_neg(quick_div(w, q));
+    return s1 < s2 ? CurveCrossings{s2, s1} : CurveCrossings{s1, s2};
+}
+
 QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
                              QuickReal a2, QuickReal b1, QuickReal b2) {
     const QuickReal dy = mul(s, add(a1, mul(s, a2)));

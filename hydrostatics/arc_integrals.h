@@ -9,6 +9,7 @@
 #pragma once
 
 #include "geometry/quick_real.h"
+#include "geometry/section_curve.h"
 
 // The constants the section integrals share: one third and one sixth as the program holds them.
 inline constexpr QuickReal ONE_THIRD = 0.33333299f;
@@ -60,3 +61,10 @@ ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFram
 
 // Start depth of an arc: y0*sin + z0*cos - c.
 QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame);
+
+// The parameters where the arc meets the waterline, the larger first, NO_CROSSING markers where
+// there is none; w is the arc's start depth. This is the curve-line solution of the section
+// curves in its cancellation-free form: the textbook form loses the small root of a nearly
+// straight arc at a small heel (the difference of two nearly equal 16-bit roots), and the
+// immersed area of that arc with it.
+CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& frame, QuickReal w);

@@ -16,11 +16,11 @@ inline constexpr const char* NO_DISPLACEMENT_MESSAGE =
 inline constexpr const char* NO_WATERPLANE_INERTIA_MESSAGE =
     "NO WATERPLANE INERTIA\nHeel cannot be balanced";
 inline constexpr const char* HEEL_NOT_SETTLED_MESSAGE =
-    "HEEL DID NOT SETTLE\nLast heel kept after 20 passes";
+    "HEEL DID NOT SETTLE\nLast heel kept after 50 passes";
 
 // Passes of balance_hull and repetitions of balance_all.
 inline constexpr int BALANCE_PASSES = 18;
-inline constexpr int BALANCE_ALL_REPETITIONS = 20;
+inline constexpr int BALANCE_ALL_REPETITIONS = 50;
 // balance_all stops when the heel changes by no more than this many degrees.
 inline constexpr double HEEL_TOLERANCE = 0.04;
 

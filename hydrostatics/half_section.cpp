@@ -11,7 +11,7 @@ QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
 QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
 
 CurveCrossings arc_crossings(const SectionArc& a, const WaterlineFrame& f, QuickReal w) {
-    return curve_line_crossings(SectionCurve{a.a1, a.a2, a.b1, a.b2}, f.sin, f.cos, w);
+    return waterline_crossings(a, f, w);
 }
 
 QuickReal end_depth(const SectionArc& a, const WaterlineFrame& f) {
