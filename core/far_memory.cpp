@@ -49,7 +49,11 @@ bool within_budget(std::size_t old_size, std::size_t new_size) {
 
 int allocate_far(FarBlock* owner, uint32_t size) {
     Registry& r = registry();
-    if (r.count >= REGISTRY_ENTRIES || !within_budget(0, size)) {
+    // An owner that already holds a registered block gets a new one in its place: a second entry
+    // would leave the old block unfreed and its bytes counted for ever.
+    const bool registered = owner->data && find_owner(owner) >= 0;
+    const std::size_t replaced = registered ? owner->size : 0;
+    if ((!registered && r.count >= REGISTRY_ENTRIES) || !within_budget(replaced, size)) {
         out_of_memory_recovery();
         return 0;
     }
@@ -58,10 +62,13 @@ int allocate_far(FarBlock* owner, uint32_t size) {
         out_of_memory_recovery();
         return 0;
     }
+    if (registered)
+        free_owner(owner);
+    else
+        r.owners[r.count++] = owner;
     owner->data = data;
     owner->size = size;
     r.bytes += size;
-    r.owners[r.count++] = owner;
     return 1;
 }
 

@@ -122,6 +122,27 @@ TEST_F(FarMemoryTest, ReleaseFarFreesOnlyRegisteredBlocks) {
     EXPECT_EQ(memory_usage().entries, PERMANENT_ENTRIES + 1);
 }
 
+// Allocating again through an owner that already holds a block replaces that block: one entry,
+// the old block freed (the sanitizer build reports a leak otherwise) and the bytes counted once.
+TEST_F(FarMemoryTest, AllocatingAnOwnerAgainReplacesItsBlock) {
+    const std::size_t base = memory_usage().bytes_in_use;
+    ASSERT_EQ(allocate_far(&blocks[0], 100), 1);
+    ASSERT_EQ(allocate_far(&blocks[0], 300), 1);
+    EXPECT_EQ(blocks[0].size, 300u);
+    EXPECT_EQ(memory_usage().entries, PERMANENT_ENTRIES + 1);
+    EXPECT_EQ(memory_usage().bytes_in_use, base + 300);
+
+    // A failed second allocation keeps the first block.
+    void* const held = blocks[0].data;
+    budget_with_spare(0);
+    EXPECT_EQ(allocate_far(&blocks[0], 1000), 0);
+    EXPECT_EQ(blocks[0].data, held);
+    EXPECT_EQ(blocks[0].size, 300u);
+
+    release_temporary();
+    EXPECT_EQ(memory_usage().bytes_in_use, base);
+}
+
 TEST_F(FarMemoryTest, BudgetRefusesAllocationAndGrowth) {
     budget_with_spare(100);
     EXPECT_EQ(allocate_far(&blocks[0], 101), 0);
