@@ -177,6 +177,43 @@ bool line_traceable(int line) {
     return first >= 0 && first <= last && last < hull.section_count;
 }
 
+// Everything a side needs, besides the interpolated points.
+void set_up(Trace& t, int line, int mode, int to, float* const tangents[3]) {
+    const int first_sec = hull.first_section[line];
+    t.line = line;
+    t.mode = mode;
+    if (tangents[0] && tangents[1] && tangents[2])
+        for (int k = 0; k < 3; ++k) t.tangent_out[k] = tangents[k];
+    t.p = std::clamp<int>(settings.points_between_sections, 0, 7);
+    t.q = std::clamp<int>(settings.points_between_lines, 0, 40);
+    t.arc_steps = std::min(t.q + 1, 16);
+    t.x_start = line_forward_end(line);
+    t.y_stem = stem_half_breadth();
+    t.inward = quick_sign(quick_sub(hull.y_offset[line][std::max(first_sec, 1)], t.y_stem)) < 0;
+    set_up_cut(t);
+    if (!quick_is_zero(hull.transom_cos)) t.tan_t = quick_div(hull.transom_sin, hull.transom_cos);
+    t.radius = hull.stem_radius[line];
+    t.stem = stem_tangent(line);
+    t.x_lim = quick_sub(quick_mul(1.01f, hull.section_x[to]), quick_mul(0.01f, hull.section_x[to - 1]));
+}
+
+InterpolationRequest request_for(const Trace& t, int from, int to, bool all_sections) {
+    InterpolationRequest r;
+    r.line = t.line;
+    r.first = from;
+    r.last = to;
+    r.y_row = hull.y_offset[t.line];
+    r.z_row = hull.z_offset[t.line];
+    r.rake = hull.y_offset[t.line][0];
+    r.stem = t.stem;
+    r.radius = t.radius;
+    r.points_between = t.p;
+    r.all_sections = all_sections;
+    // A drawing without points between sections joins the section points themselves.
+    r.use_spline = !(t.p == 0 && t.mode < CAPTURE_A);
+    return r;
+}
+
 }  // namespace
 
 TraceResult trace_line(int line, float side_first, float side_last, int mode, int from_section,
@@ -185,52 +222,26 @@ TraceResult trace_line(int line, float side_first, float side_last, int mode, in
     TraceResult result;
     if (mode == CAPTURE_A)
         for (int k = 0; k < SECTION_FLAGS; ++k) view_options.section_selected[k] = hull.ignore_section[k] == 0;
-    const int first_sec = line_traceable(line) ? hull.first_section[line] : 0;
-    const int from = std::max(from_section, first_sec);
-    const int to = line_traceable(line) ? std::min(to_section, int(hull.last_section[line])) : -1;
-    FarBlock work;
-    Trace t;
-    t.recording = mode >= CAPTURE_A;
+    const bool traceable = line_traceable(line);
+    const int from = traceable ? std::max(from_section, int(hull.first_section[line])) : 0;
+    const int to = traceable ? std::min(to_section, int(hull.last_section[line])) : -1;
+    const bool recording = mode >= CAPTURE_A;
     const int capacity = interpolation_capacity(std::clamp<int>(settings.points_between_sections, 0, 7));
-    const int arrays = t.recording ? 5 : 3;
-    if (from < to && !allocate_far(&work, uint32_t(arrays * capacity * sizeof(float))))
+    FarBlock work;
+    if (from < to && !allocate_far(&work, uint32_t((recording ? 5 : 3) * capacity * sizeof(float))))
         show_geometry_message(NO_SPACE_FOR_INTERPOLATION);
     if (work.data) {
+        Trace t;
+        t.recording = recording;
         float* base = static_cast<float*>(work.data);
         t.x = base, t.y = base + capacity, t.z = base + 2 * capacity;
-        if (t.recording) t.ty = base + 3 * capacity, t.tz = base + 4 * capacity;
-        t.line = line;
-        t.mode = mode;
-        t.tangent_out[0] = tangent_x, t.tangent_out[1] = tangent_y, t.tangent_out[2] = tangent_z;
-        if (!tangent_x || !tangent_y || !tangent_z) t.tangent_out[0] = nullptr;
-        t.p = std::clamp<int>(settings.points_between_sections, 0, 7);
-        t.q = std::clamp<int>(settings.points_between_lines, 0, 40);
-        t.arc_steps = std::min(t.q + 1, 16);
-        t.x_start = line_forward_end(line);
-        t.y_stem = stem_half_breadth();
-        t.inward = quick_sign(quick_sub(hull.y_offset[line][std::max(first_sec, 1)], t.y_stem)) < 0;
-        set_up_cut(t);
-        if (!quick_is_zero(hull.transom_cos)) t.tan_t = quick_div(hull.transom_sin, hull.transom_cos);
+        if (recording) t.ty = base + 3 * capacity, t.tz = base + 4 * capacity;
+        float* const tangents[3] = {tangent_x, tangent_y, tangent_z};
+        set_up(t, line, mode, to, tangents);
         // Starting at or after the switch, the whole trace is on side_first and nothing crosses.
         if (from_section >= switch_section) side_last = side_first;
         t.switch_index = from_section >= switch_section ? -1 : (switch_section - from) * (t.p + 1);
-        t.radius = hull.stem_radius[line];
-        t.stem = stem_tangent(line);
-        t.x_lim = quick_sub(quick_mul(1.01f, hull.section_x[to]), quick_mul(0.01f, hull.section_x[to - 1]));
-
-        InterpolationRequest request;
-        request.line = line;
-        request.first = from;
-        request.last = to;
-        request.y_row = hull.y_offset[line];
-        request.z_row = hull.z_offset[line];
-        request.rake = hull.y_offset[line][0];
-        request.stem = t.stem;
-        request.radius = t.radius;
-        request.points_between = t.p;
-        request.all_sections = all_sections;
-        request.use_spline = !(t.p == 0 && mode < CAPTURE_A);
-        t.fit = interpolate_line(request, t.x, t.y, t.z, capacity, nullptr, t.ty, t.tz);
+        t.fit = interpolate_line(request_for(t, from, to, all_sections), t.x, t.y, t.z, capacity, nullptr, t.ty, t.tz);
         result.used_first = t.fit.used_first;
         result.used_last = t.fit.used_last;
         // A side that crossed at the switch goes on from side_first, so the sides below it are done.
