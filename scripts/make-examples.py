@@ -28,7 +28,8 @@ def write_hull(path, *, displacement, lcg, vcg, units, stem_line, transom_height
     for first, last in extents:
         out.append(f"{first} {last}")
     out.append(str(len(tanks)))
-    firsts = [line_count] + [t["first_line"] for t in tanks[1:]] + [n]
+    # Record 0 holds the hull lines; with tanks, one record per tank follows, the last giving n.
+    firsts = [line_count] + [t["first_line"] for t in tanks[1:]] + ([n] if tanks else [])
     for k, first in enumerate(firsts):
         t = tanks[k] if k < len(tanks) else {"side": 0, "kind": 0, "fill": 1, "sg": 1}
         out.append(f"{first} {t['side']} {t['kind']} {t['fill']:g} {t['sg']:g}")
