@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/png_file.h"
 
@@ -62,9 +63,21 @@ SdlHost::~SdlHost() {
 
 bool SdlHost::start(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const std::string no_display = "navilune: no display to open a window on (";
+    const std::string advice = "); run with --headless and a key script to work without one";
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = no_display + "neither DISPLAY nor WAYLAND_DISPLAY is set" + advice;
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("navilune: no display to open a window on (") + SDL_GetError() +
-                "); run with --headless and a key script to work without one";
+        error = no_display + SDL_GetError() + advice;
+        return false;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing; a window nobody sees
+    // would wait for input forever, so only take such a driver when it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = no_display + "only the " + driver + " video driver is available" + advice;
         return false;
     }
     int width = 960, height = 720;
