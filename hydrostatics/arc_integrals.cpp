@@ -93,6 +93,24 @@ CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& 
     return s1 < s2 ? CurveCrossings{s2, s1} : CurveCrossings{s1, s2};
 }
 
+ArcHeelTerms arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos) {
+    ArcHeelTerms t;
+    t.start = add(mul(a.y0, sin), mul(a.z0, cos));
+    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
+    const QuickReal q2 = sub(mul(sin, a.a2), mul(cos, a.b2));
+    t.reach = add(quick_abs(q1), quick_abs(q2));
+    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
+    t.rise = add(mul(cos, dy), mul(sin, dz));
+    t.half_drop = mul(0.5f, sub(mul(sin, dy), mul(cos, dz)));
+    const QuickReal chord = mul(0.5f, mul(dy, dz));
+    const QuickReal cubic = mul(ONE_THIRD, add(mul(a.a1, a.b2), mul(2.0f, mul(a.a2, a.b1))));
+    const QuickReal bulge = add(mul(0.5f, mul(a.a1, a.b1)), add(cubic, mul(0.5f, mul(a.a2, a.b2))));
+    t.shape = sub(chord, bulge);
+    return t;
+}
+
+QuickReal whole_arc_area(const ArcHeelTerms& t, QuickReal w) { return add(mul(add(w, t.half_drop), t.rise), t.shape); }
+
 QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
                              QuickReal a2, QuickReal b1, QuickReal b2) {
     const QuickReal dy = mul(s, add(a1, mul(s, a2)));

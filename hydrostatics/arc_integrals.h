@@ -59,6 +59,19 @@ QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickR
 ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFrame& frame,
                                  const SectionArc& arc);
 
+// What the integrals of a whole arc need of the heel alone, so that a waterline that only moves
+// up and down (balancing) reuses them.
+struct ArcHeelTerms {
+    QuickReal start = 0.0f;      // y0*sin + z0*cos: the start depth is start - c
+    QuickReal reach = 0.0f;      // |q1| + |q2|, the most the depth changes along the arc
+    QuickReal rise = 0.0f;       // the change of t over the arc
+    QuickReal half_drop = 0.0f;  // half the change of d over the arc
+    QuickReal shape = 0.0f;      // the heel-free part of I(1): the chord term less the bulge
+};
+ArcHeelTerms arc_heel_terms(const SectionArc& arc, QuickReal sin, QuickReal cos);
+// I(1), the area integral over the whole arc, for a start depth w.
+QuickReal whole_arc_area(const ArcHeelTerms& terms, QuickReal w);
+
 // Start depth of an arc: y0*sin + z0*cos - c.
 QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame);
 

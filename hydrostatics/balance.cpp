@@ -107,7 +107,7 @@ BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& ou
 }
 
 BalanceResult balance_hull(bool quiet, const TextSink& out) {
-    return balance_hull(prepare_hull_stations(), quiet, out);
+    return balance_hull(measured_hull(), quiet, out);
 }
 
 BalanceAllResult balance_all(const TextSink& out, const TextSink& status) {
@@ -119,7 +119,7 @@ BalanceAllResult balance_all(const TextSink& out, const TextSink& status) {
         return r;
     }
     ConditionGuard guard;
-    const HullStations h = prepare_hull_stations();
+    const HullStations& h = measured_hull();
     for (int i = 0; i < BALANCE_ALL_REPETITIONS; ++i) {
         balance_hull(h, false, out);
         const HullStatics s = hull_statics;

@@ -104,7 +104,7 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
         acc.prev_clearance = acc.min_clearance = centreline_clearance(h.seed_x, h.seed_z, sinkage);
         x_prev = h.seed_x;
         for (const Station& s : h.stem) {
-            section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+            section_pair_step(s, x_prev, sinkage, rho, acc);
             x_prev = s.x;
         }
     }
@@ -113,7 +113,7 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     MaximumSection max;
     for (const Station& s : h.main) {
         const QuickReal previous_area = acc.prev_area, volume_before = acc.volume;
-        section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+        section_pair_step(s, x_prev, sinkage, rho, acc);
         if (!max.found && quick_sign(sub(acc.area, previous_area)) < 0) {
             max.found = true;
             max.forward_volume = volume_before;
@@ -144,4 +144,4 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     return hull_statics = r;
 }
 
-const HullStatics& evaluate_statics(float sinkage) { return evaluate_statics(prepare_hull_stations(), sinkage); }
+const HullStatics& evaluate_statics(float sinkage) { return evaluate_statics(measured_hull(), sinkage); }

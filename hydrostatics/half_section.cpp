@@ -10,16 +10,6 @@ QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
 QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
 QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
 
-CurveCrossings arc_crossings(const SectionArc& a, const WaterlineFrame& f, QuickReal w) {
-    return waterline_crossings(a, f, w);
-}
-
-QuickReal end_depth(const SectionArc& a, const WaterlineFrame& f) {
-    const QuickReal y = add(a.y0, add(a.a1, a.a2));
-    const QuickReal z = sub(a.z0, add(a.b1, a.b2));
-    return sub(add(mul(y, f.sin), mul(z, f.cos)), f.c);
-}
-
 // Integrates one arc into the crossings; the position code of its recorded crossing, if it
 // recorded the first one, is 'base' less one when that crossing is the solver's larger root.
 struct ArcPass {
@@ -28,13 +18,33 @@ struct ArcPass {
     bool at_larger_root;
 };
 
-ArcPass pass_arc(const SectionArc& a, const WaterlineFrame& f, WaterlineCrossings& wl) {
-    const QuickReal w = arc_start_depth(a, f);
-    const CurveCrossings x = arc_crossings(a, f, w);
+// The depth along an arc changes from its start by q1 s + q2 s^2, so by no more than |q1| + |q2|:
+// an arc whose start lies deeper (or higher) than that is wholly wet (or dry) and needs no
+// crossings. Most arcs of a section are.
+enum class Wetness { WET, DRY, CROSSING };
+
+Wetness wetness(const ArcHeelTerms& t, QuickReal w) {
+    if (quick_sign(sub(w, t.reach)) > 0) return Wetness::WET;
+    if (quick_sign(add(w, t.reach)) < 0) return Wetness::DRY;
+    return Wetness::CROSSING;
+}
+
+ArcPass pass_arc(const SectionArc& a, const ArcHeelTerms& t, const WaterlineFrame& f, WaterlineCrossings& wl) {
+    const QuickReal w = sub(t.start, f.c);
+    switch (wetness(t, w)) {
+    case Wetness::DRY: return {0.0f, false, false};
+    case Wetness::WET: return {whole_arc_area(t, w), false, false};
+    case Wetness::CROSSING: break;
+    }
+    const CurveCrossings x = waterline_crossings(a, f, w);
     const bool had = wl.found;
     QuickReal top = -1.0f;
     const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, f.sin, f.cos, a, wl, &top);
     return {area, !had && wl.found, top == x.s_high};
+}
+
+ArcPass pass_arc(const SectionArc& a, const WaterlineFrame& f, WaterlineCrossings& wl) {
+    return pass_arc(a, arc_heel_terms(a, f.sin, f.cos), f, wl);
 }
 
 SectionArc mirrored(const SectionArc& a) {
@@ -59,14 +69,26 @@ void mirrored_continuation(const SectionArcs& arcs, const WaterlineFrame& f, Wat
 
 }  // namespace
 
-HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& f) {
+SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos) {
+    SectionHeelTerms t;
+    t.sin = sin;
+    t.cos = cos;
+    t.top = arc_heel_terms(arcs.top.arc, sin, cos);
+    for (int i = 0; i < arcs.count; ++i) t.girth[i] = arc_heel_terms(arcs.girth[i].arc, sin, cos);
+    if (arcs.has_bottom) t.bottom = arc_heel_terms(arcs.bottom.arc, sin, cos);
+    return t;
+}
+
+HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& t, QuickReal c) {
+    const WaterlineFrame f{t.sin, t.cos, c};
     HalfSection r;
     WaterlineCrossings wl;
 
-    const SectionArc& top = arcs.top.arc;
-    if (quick_sign(arc_start_depth(top, f)) > 0 || quick_sign(end_depth(top, f)) > 0) {
+    const QuickReal top_start = sub(t.top.start, c);
+    const QuickReal top_end = add(top_start, add(t.top.half_drop, t.top.half_drop));
+    if (quick_sign(top_start) > 0 || quick_sign(top_end) > 0) {
         WaterlineCrossings chord;
-        const ArcPass p = pass_arc(top, f, chord);
+        const ArcPass p = pass_arc(arcs.top.arc, t.top, f, chord);
         r.area_lower = r.area_higher = quick_neg(p.area);
         wl.breadth_sum = quick_neg(chord.breadth_sum);
         wl.cube_sum = quick_neg(chord.cube_sum);
@@ -81,14 +103,14 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame
 
     for (int i = 0; i < arcs.count; ++i) {
         const GirthArc& g = arcs.girth[i];
-        const ArcPass p = pass_arc(g.arc, f, wl);
+        const ArcPass p = pass_arc(g.arc, t.girth[i], f, wl);
         if (g.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (g.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * g.line - (p.at_larger_root ? 1 : 0);
     }
 
     if (arcs.has_bottom) {
-        const ArcPass p = pass_arc(arcs.bottom.arc, f, wl);
+        const ArcPass p = pass_arc(arcs.bottom.arc, t.bottom, f, wl);
         if (arcs.bottom.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (arcs.bottom.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * hull.line_count;
@@ -102,6 +124,10 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame
     r.point_y = wl.found ? wl.point_y : 0.0f;
     r.point_z = wl.found ? wl.point_z : f.c;
     return r;
+}
+
+HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& f) {
+    return integrate_half_section(arcs, section_heel_terms(arcs, f.sin, f.cos), f.c);
 }
 
 HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
@@ -126,7 +152,11 @@ struct MomentSums {
 };
 
 ArcMoments arc_moments(const SectionArc& a, const WaterlineFrame& f) {
-    const CurveCrossings x = arc_crossings(a, f, arc_start_depth(a, f));
+    const QuickReal w = arc_start_depth(a, f);
+    const Wetness k = wetness(arc_heel_terms(a, f.sin, f.cos), w);
+    if (k == Wetness::DRY) return {};
+    const CurveCrossings x =
+        k == Wetness::WET ? CurveCrossings{NO_CROSSING, -NO_CROSSING} : waterline_crossings(a, f, w);
     return integrate_arc_moments(x.s_high, x.s_low, f, a);
 }
 
@@ -135,7 +165,9 @@ ArcMoments arc_moments(const SectionArc& a, const WaterlineFrame& f) {
 HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& f) {
     MomentSums lower, higher;
     const SectionArc& top = arcs.top.arc;
-    if (quick_sign(arc_start_depth(top, f)) > 0 || quick_sign(end_depth(top, f)) > 0) {
+    const ArcHeelTerms top_terms = arc_heel_terms(top, f.sin, f.cos);
+    const QuickReal top_start = sub(top_terms.start, f.c);
+    if (quick_sign(top_start) > 0 || quick_sign(add(top_start, add(top_terms.half_drop, top_terms.half_drop))) > 0) {
         ArcMoments m = arc_moments(top, f);
         m.area = quick_neg(m.area);
         m.depth = quick_neg(m.depth);
@@ -187,7 +219,8 @@ struct Deepest {
 void offer_inside(Deepest& d, const SectionArc& a, QuickReal sin, QuickReal cos, QuickReal y_sign, int code) {
     const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
     const QuickReal q2 = sub(mul(sin, a.a2), mul(cos, a.b2));
-    if (quick_is_zero(q2)) return;
+    // A maximum inside needs a rising start (q1 > 0) turning down (q2 < 0) before s = 1.
+    if (!(quick_sign(q1) > 0 && quick_sign(q2) < 0)) return;
     const QuickReal s = quick_neg(quick_div(q1, mul(2.0f, q2)));
     if (!(quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) < 0)) return;
     const QuickReal y = add(a.y0, mul(s, add(a.a1, mul(s, a.a2))));

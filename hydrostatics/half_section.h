@@ -34,10 +34,20 @@ struct DeepestPoint {
     int position = 0;
 };
 
+// The heel terms of every arc of a section for one side (sin; the mirrored side -sin).
+struct SectionHeelTerms {
+    QuickReal sin = 0.0f, cos = 1.0f;
+    ArcHeelTerms top, bottom;
+    std::array<ArcHeelTerms, MAX_LINES> girth{};
+};
+SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
+
 // One side of the section at the slot for the waterline (c, sin, cos); the mirrored side passes -sin.
 HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
                                    QuickReal cos);
 HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& frame);
+// The same with the arcs' heel terms worked out beforehand.
+HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& terms, QuickReal c);
 
 HalfSectionMoments integrate_half_section_moment(int slot, int first_line, int end_line, QuickReal sin,
                                                  QuickReal cos, QuickReal c);

@@ -109,5 +109,5 @@ HeelResults evaluate_heel(const HullStations& h, float volume, float rho_it) {
 }
 
 HeelResults evaluate_heel(float volume, float rho_it) {
-    return evaluate_heel(prepare_hull_stations(), volume, rho_it);
+    return evaluate_heel(measured_hull(), volume, rho_it);
 }

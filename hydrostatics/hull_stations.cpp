@@ -75,15 +75,22 @@ bool reaches(const StemLine& s, QuickReal x) { return s.fitted && quick_sign(qui
 // centreline below a flared sheer), can throw a control point metres outside the hull.
 bool write_stem_section(const std::vector<StemLine>& lines, int i, QuickReal x, int slot) {
     const int n = int(lines.size());
+    // For each line the nearest line reaching x: above it (or itself), else below it.
+    std::array<int, MAX_LINES> from;
+    int above = -1;
     for (int a = 0; a < n; ++a) {
-        int from = -1;
-        for (int b = a; b >= 0 && from < 0; --b)
-            if (reaches(lines[b], x)) from = b;
-        for (int b = a + 1; b < n && from < 0; ++b)
-            if (reaches(lines[b], x)) from = b;
-        if (from < 0) return false;
+        if (reaches(lines[a], x)) above = a;
+        from[a] = above;
+    }
+    int below = -1;
+    for (int a = n - 1; a >= 0; --a) {
+        if (reaches(lines[a], x)) below = a;
+        if (from[a] < 0) from[a] = below;
+    }
+    if (n == 0 || from[0] < 0) return false;
+    for (int a = 0; a < n; ++a) {
         const int line = lines[a].line;
-        for (int q = 0; q < 2; ++q) (*line_arrays[q])[line][slot] = lines[from].at[q][i];
+        for (int q = 0; q < 2; ++q) (*line_arrays[q])[line][slot] = lines[from[a]].at[q][i];
         hull.y_control[line][slot] = 0.0f;
         hull.z_control[line][slot] = 1.0f;
     }
@@ -110,15 +117,33 @@ void add_stem_stations(HullStations& h) {
     SlotGuard guard(slot);
     for (int i = 0; i < m; ++i) {
         if (!write_stem_section(lines, i, x[i], slot)) continue;
-        h.stem.push_back(Station{x[i], section_arcs(slot, 0, hull.line_count)});
+        Station& s = h.stem.emplace_back();
+        s.x = x[i];
+        s.arcs = section_arcs(slot, 0, hull.line_count);
     }
 }
 
 }  // namespace
 
-HullStations prepare_hull_stations() {
-    HullStations h;
-    if (hull.section_count <= 0 || hull.line_count <= 0) return h;
+const StationHeelTerms& Station::heel_terms(QuickReal sin, QuickReal cos) const {
+    if (heel.valid && heel.sin == sin && heel.cos == cos) return heel;
+    heel.valid = true;
+    heel.sin = sin;
+    heel.cos = cos;
+    heel.first = section_heel_terms(arcs, sin, cos);
+    heel.mirrored = section_heel_terms(arcs, quick_neg(sin), cos);
+    heel.deepest = quick_neg(deepest_section_point(arcs, 0.0f, sin, cos).clearance);
+    return heel;
+}
+
+void prepare_hull_stations(HullStations& h) {
+    h.stem.clear();
+    h.main.clear();
+    h.has_profile = h.has_foot = false;
+    h.seed_x = h.seed_z = h.foot_x = h.foot_z = 0.0f;
+    if (hull.section_count <= 0 || hull.line_count <= 0) return;
+    h.stem.reserve(hull.line_count);
+    h.main.reserve(hull.section_count);
     add_stem_stations(h);
 
     const int stem = hull.stem_line;
@@ -133,8 +158,24 @@ HullStations prepare_hull_stations() {
     }
 
     const QuickReal x0 = hull.section_x[0];
-    for (int k = 1; k < hull.section_count; ++k)
-        if (quick_sign(quick_sub(hull.section_x[k], x0)) > 0)
-            h.main.push_back(Station{hull.section_x[k], section_arcs(k, 0, hull.line_count)});
+    for (int k = 1; k < hull.section_count; ++k) {
+        if (!(quick_sign(quick_sub(hull.section_x[k], x0)) > 0)) continue;
+        Station& s = h.main.emplace_back();
+        s.x = hull.section_x[k];
+        s.arcs = section_arcs(k, 0, hull.line_count);
+    }
+}
+
+HullStations prepare_hull_stations() {
+    HullStations h;
+    prepare_hull_stations(h);
     return h;
+}
+
+HullStations& measured_hull() {
+    // One program, one thread: the block is reused so that repeated evaluations do not map
+    // and fault in fresh memory each time.
+    static HullStations stations;
+    prepare_hull_stations(stations);
+    return stations;
 }

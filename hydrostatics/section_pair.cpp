@@ -17,12 +17,7 @@ struct SectionTerms {
     QuickReal waterline_breadth = 0.0f;
 };
 
-SectionTerms measure_section(const SectionArcs& arcs, int sides, QuickReal c) {
-    const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
-    HalfSection first, mirrored;
-    first.point_z = mirrored.point_z = c;
-    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, WaterlineFrame{sin, cos, c});
-    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+SectionTerms combine(const HalfSection& first, const HalfSection& mirrored) {
     SectionTerms t;
     t.area_lower = add(first.area_lower, mirrored.area_lower);
     t.area_higher = add(first.area_higher, mirrored.area_higher);
@@ -32,6 +27,15 @@ SectionTerms measure_section(const SectionArcs& arcs, int sides, QuickReal c) {
     const QuickReal rise = sub(first.point_z, mirrored.point_z);
     t.waterline_breadth = quick_sqrt(add(mul(across, across), mul(rise, rise)));
     return t;
+}
+
+SectionTerms measure_section(const SectionArcs& arcs, int sides, QuickReal c) {
+    const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
+    HalfSection first, mirrored;
+    first.point_z = mirrored.point_z = c;
+    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, WaterlineFrame{sin, cos, c});
+    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    return combine(first, mirrored);
 }
 
 // The integrals of f, f x and f x^2 over [x1, x2] for f linear from f1 to f2, in forms whose
@@ -95,10 +99,11 @@ QuickReal station_level(QuickReal level, QuickReal x, int slot) {
     return sub(sub(level, mul(float_condition.tan_pitch, x)), slot_waterline_offset(slot));
 }
 
-void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
-                       QuickReal rho, PairAccumulators& acc) {
-    const QuickReal c = station_level(level, x_k, arcs.slot);
-    const SectionTerms t = measure_section(arcs, sides, c);
+namespace {
+
+// The pair from the previous station to a section measured as t, with clearance q_k.
+void integrate_pair(const SectionTerms& t, QuickReal q_k, QuickReal x_prev, QuickReal x_k, QuickReal rho,
+                    PairAccumulators& acc) {
     const QuickReal a1 = acc.prev_area, a2 = t.area_lower;
     const QuickReal b1 = acc.prev_breadth_sum, b2 = t.breadth_sum;
     const QuickReal s1 = acc.prev_rho_cube, s2 = mul(rho, t.cube_sum);
@@ -107,8 +112,6 @@ void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, Qui
     acc.area = a2;
     acc.bwl = max(acc.bwl, t.waterline_breadth);
     acc.max_section_area = max(acc.max_section_area, a2);
-    const QuickReal q_k = deepest_section_point(arcs, c, float_condition.sin_heel, float_condition.cos_heel,
-                                                sides).clearance;
     acc.min_clearance = min(acc.min_clearance, q_k);
 
     const WetSpan span = wet_span(x_prev, x_k, q_prev, q_k, acc);
@@ -130,6 +133,26 @@ void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, Qui
     acc.prev_breadth_sum = b2;
     acc.prev_rho_cube = s2;
     acc.prev_clearance = q_k;
+}
+
+}  // namespace
+
+void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
+                       QuickReal rho, PairAccumulators& acc) {
+    const QuickReal c = station_level(level, x_k, arcs.slot);
+    const SectionTerms t = measure_section(arcs, sides, c);
+    const QuickReal q_k = deepest_section_point(arcs, c, float_condition.sin_heel, float_condition.cos_heel,
+                                                sides).clearance;
+    integrate_pair(t, q_k, x_prev, x_k, rho, acc);
+}
+
+void section_pair_step(const Station& station, QuickReal x_prev, QuickReal level, QuickReal rho,
+                       PairAccumulators& acc) {
+    const QuickReal c = station_level(level, station.x, station.arcs.slot);
+    const StationHeelTerms& h = station.heel_terms(float_condition.sin_heel, float_condition.cos_heel);
+    const SectionTerms t =
+        combine(integrate_half_section(station.arcs, h.first, c), integrate_half_section(station.arcs, h.mirrored, c));
+    integrate_pair(t, sub(c, h.deepest), x_prev, station.x, rho, acc);
 }
 
 void section_pair_step(int slot, int first_line, int end_line, int sides, QuickReal x_prev, QuickReal x_k,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hydrostatics/half_section.h"
+#include "hydrostatics/hull_stations.h"
 #include "hydrostatics/section_arcs.h"
 
 // The sums of one integration along the hull and the values the next pair needs from this one.
@@ -40,3 +41,6 @@ void section_pair_step(int slot, int first_line, int end_line, int sides, QuickR
                        QuickReal level, QuickReal rho, PairAccumulators& acc);
 void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
                        QuickReal rho, PairAccumulators& acc);
+// A hull station, both sides, with the station's heel terms.
+void section_pair_step(const Station& station, QuickReal x_prev, QuickReal level, QuickReal rho,
+                       PairAccumulators& acc);
