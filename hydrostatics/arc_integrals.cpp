@@ -19,9 +19,19 @@ struct WetPattern {
     std::array<QuickReal, 2> at{};
 };
 
-WetPattern wet_pattern(QuickReal s1, QuickReal s2, QuickReal w) {
+// A start above the waterline is dry and one below it wet. A start exactly on it (common: a keel
+// at the sinkage's depth) is as wet as the arc just after it, since a crossing at s = 0 is not
+// counted: an arc leaving the water there must not count as wet along its whole length.
+bool starts_wet(QuickReal w, const SectionArc& a, QuickReal sin, QuickReal cos) {
+    if (!quick_is_zero(w)) return quick_sign(w) > 0;
+    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
+    if (!quick_is_zero(q1)) return quick_sign(q1) > 0;
+    return quick_sign(sub(mul(sin, a.a2), mul(cos, a.b2))) > 0;
+}
+
+WetPattern wet_pattern(QuickReal s1, QuickReal s2, bool start_wet) {
     WetPattern p;
-    p.start_wet = quick_sign(w) >= 0;
+    p.start_wet = start_wet;
     if (valid_crossing(s1)) p.at[p.count++] = s1;
     if (valid_crossing(s2)) p.at[p.count++] = s2;
     if (p.count == 2 && p.at[0] > p.at[1]) std::swap(p.at[0], p.at[1]);
@@ -128,7 +138,7 @@ QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickRea
 QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickReal sin, QuickReal cos,
                                  const SectionArc& arc, WaterlineCrossings& crossings,
                                  QuickReal* top_crossing) {
-    const WetPattern p = wet_pattern(s1, s2, w);
+    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
     if (top_crossing) *top_crossing = p.count > 0 ? p.at[p.count - 1] : -1.0f;
     bool wet = p.start_wet;
     for (int i = 0; i < p.count; ++i) {
@@ -154,7 +164,7 @@ QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickR
 ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFrame& frame, const SectionArc& arc) {
     const QuickReal sin = frame.sin, cos = frame.cos;
     const QuickReal w = arc_start_depth(arc, frame);
-    const WetPattern p = wet_pattern(s1, s2, w);
+    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
     ArcMoments m;
     if (!p.start_wet && p.count == 0) return m;
 

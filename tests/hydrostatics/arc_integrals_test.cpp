@@ -95,6 +95,10 @@ const ArcCase cases[] = {
     {"bottom chord, heeled through the waterline", {0.0f, 2.2f, 1.5f, 0.0f, 0.0f, 0.0f}, 30.0, 2.2, false, 1},
     // Straight in depth, curved in breadth, a hundredth of a degree off upright: the crossing
     // just above the start is the small root of an almost linear equation.
+    // Exactly on the waterline at its start (a keel at the sinkage's depth), then out of the water
+    // or into it: as wet as just after the start.
+    {"starts on the waterline and rises out", {1.0f, 2.0f, 0.0f, 0.0f, 2.0f, 0.0f}, 0.0, 2.0, false, 0},
+    {"starts on the waterline and goes down", {1.0f, 2.0f, 0.0f, 0.0f, -2.0f, 0.0f}, 0.0, 2.0, true, 0},
     {"nearly straight arc, barely heeled", {2.22981f, 0.733333f, 0.761337f, -0.668442f, 1.6333f, 0.0f}, 0.02,
      0.7175, true, 1},
     {"nearly straight arc, barely heeled the other way", {2.22981f, 0.733333f, 0.761337f, -0.668442f, 1.6333f, 0.0f},
@@ -124,7 +128,7 @@ CurveCrossings solve(const SectionArc& a, const WaterlineFrame& f) {
 TEST(ArcIntegrals, TheCasesCoverEveryWetPattern) {
     for (const ArcCase& k : cases) {
         const Reference r = reference(k);
-        EXPECT_EQ(r.d(0) >= 0, k.start_wet) << k.what;
+        EXPECT_EQ(r.d(0) > 0 || (r.d(0) == 0 && r.d(1e-6) > 0), k.start_wet) << k.what;
         EXPECT_EQ(int(r.crossings().size()), k.crossings) << k.what;
     }
 }

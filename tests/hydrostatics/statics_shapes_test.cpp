@@ -6,6 +6,7 @@
 #include "hydrostatics/derived_statics.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/heel.h"
+#include "hydrostatics/section_pair.h"
 #include "tests/hydrostatics/test_hulls.h"
 
 namespace {
@@ -79,6 +80,40 @@ TEST(StaticsShapes, ATrimmedBoxGivesTheWedgeOfWaterUnderIt) {
     EXPECT_TRUE(near_relative(s.lcb, moment / volume, TOLERANCE));
     EXPECT_GT(s.lcb, l / 2);
     EXPECT_TRUE(near_relative(s.draught, h0 + tan * l, TOLERANCE));
+}
+
+TEST(StaticsShapes, AWaterlineStartingBetweenSectionsIsIntegratedFromItsEntry) {
+    // Trimmed by the stern so far that the bottom leaves the water at x_w = 3.5, between
+    // sections 3 and 4: the immersed depth falls linearly to nothing there.
+    const BoxCase& k = boxes[0];
+    box_hull(k.b, k.depth, k.length, k.sections);
+    set_pitch(6.0f);
+    const double tan = float_condition.tan_pitch, l = k.length, b = k.b, x_w = 3.5;
+    const float sinkage = float(k.depth + x_w * tan);
+    const HullStatics s = evaluate_statics(sinkage);
+    EXPECT_TRUE(near_relative(s.volume, b * tan * (l - x_w) * (l - x_w), TOLERANCE));
+    EXPECT_NEAR(s.entry_point, x_w, TOLERANCE * l);
+    EXPECT_NEAR(s.lwl, l - x_w, TOLERANCE * l);
+    EXPECT_TRUE(near_relative(s.lcb, x_w + 2 * (l - x_w) / 3, TOLERANCE));  // centroid of the wedge
+    // (The waterplane's breadth is taken to grow from nothing at the entry, as it does on a fine
+    // bow; a flat bottom's sudden full breadth is not followed, so Aw is not the box's here.)
+}
+
+TEST(StaticsShapes, OneSideOfASectionPairHoldsHalfTheBox) {
+    // The tanks integrate one side of their own lines with the same step.
+    const BoxCase& k = boxes[0];
+    box_hull(k.b, k.depth, k.length, k.sections);
+    const float level = k.depth - k.draught, rho = 1.0f;
+    PairAccumulators acc;
+    float x_prev = hull.section_x[1];
+    for (int i = 1; i < hull.section_count; ++i) {
+        section_pair_step(i, 0, hull.line_count, FIRST_SIDE, x_prev, hull.section_x[i], level, rho, acc);
+        x_prev = hull.section_x[i];
+    }
+    const double run = k.length - hull.section_x[1];
+    EXPECT_TRUE(near_relative(acc.volume, k.b * k.draught * run, TOLERANCE));
+    EXPECT_TRUE(near_relative(acc.waterplane_area, k.b * run, TOLERANCE));
+    EXPECT_TRUE(near_relative(acc.rho_it, run * std::pow(k.b, 3) / 3, TOLERANCE));  // about the centreline
 }
 
 TEST(StaticsShapes, AVPrismGivesItsTriangleTimesItsLength) {
