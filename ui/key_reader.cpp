@@ -10,12 +10,16 @@ namespace {
 
 KeySource* key_source = nullptr;
 KeyHooks key_hooks;
+bool read_click = false;
 
 void call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-int button_code(const HostInput& in) { return in.kind == HostInput::Kind::left_button ? KEY_ENTER : KEY_ESCAPE; }
+int button_code(const HostInput& in) {
+    read_click = in.kind == HostInput::Kind::left_button;
+    return read_click ? KEY_ENTER : KEY_ESCAPE;
+}
 
 }  // namespace
 
@@ -24,10 +28,12 @@ void set_key_source(KeySource* source) { key_source = source; }
 void set_key_hooks(KeyHooks hooks) { key_hooks = std::move(hooks); }
 
 int read_key(KeyCase letters) {
+    read_click = false;
     call(key_hooks.wait_buttons_released);
     if (const std::optional<int> pending = take_pending_key()) return *pending;
     if (!key_source) return KEY_ESCAPE;
     for (;;) {
+        read_click = false;  // a help page or a save may have read a click meanwhile
         const HostInput in = key_source->next_input();
         if (in.kind != HostInput::Kind::character) return button_code(in);
         int c = in.code;
@@ -66,11 +72,14 @@ int get_key(KeyCase letters) {
     return c == EXTENDED_KEY ? read_key(letters) + EXTENDED_OFFSET : c;
 }
 
+bool last_read_was_click() { return read_click; }
+
 bool key_waiting() { return pending_key_count() > 0 || (key_source && key_source->input_waiting()); }
 
 void reset_key_reader_for_tests() {
     key_source = nullptr;
     key_hooks = {};
     last_key = 0;
+    read_click = false;
     clear_pending_keys();
 }

@@ -46,6 +46,9 @@ int read_key(KeyCase letters = KeyCase::upper);
 int get_key(KeyCase letters = KeyCase::upper);
 // True when the host has input waiting or a key is pending.
 bool key_waiting();
+// True when the code the last read_key returned came from the left mouse button (13 then stands
+// for a click at the mouse's last click position, not for Enter).
+bool last_read_was_click();
 
 // The code that ended the most recent menu, field or entry, for the caller to act on.
 extern int last_key;

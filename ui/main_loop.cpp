@@ -1,0 +1,251 @@
+// Start-up, the outer loop that every restart and floating-point error comes back to, and the
+// inner loop that runs the menu bar and dispatches its titles.
+#include "ui/main_loop.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/config_file.h"
+#include "core/far_memory.h"
+#include "core/floating_point_error.h"
+#include "core/hull.h"
+#include "core/hull_file.h"
+#include "core/restart_flag.h"
+#include "core/settings.h"
+#include "devices/graphics_device.h"
+#include "devices/screen_rects.h"
+#include "devices/text_cells.h"
+#include "plates/ruling_store.h"
+#include "platform/host.h"
+#include "ui/command_tree.h"
+#include "ui/help_file.h"
+#include "ui/highlight.h"
+#include "ui/host_key_source.h"
+#include "ui/key_codes.h"
+#include "ui/key_queue.h"
+#include "ui/key_reader.h"
+#include "ui/menu_choice.h"
+#include "ui/message_box.h"
+#include "ui/mouse.h"
+#include "ui/program_exit.h"
+#include "ui/pull_down.h"
+#include "ui/screen_ui.h"
+#include "ui/text_output.h"
+#include "ui/window_stack.h"
+#include "views/view_options.h"
+
+void (*drag_precalculation)() = nullptr;
+
+namespace {
+
+// How long the start-up notice of missing help files and the out-of-memory notice stay.
+constexpr long long NOTICE_TIME = 100;
+constexpr int NOTICE_COLUMN = 33, NOTICE_ROW = 13;
+
+struct Shell {
+    int bar_selection = 0;          // the title the menu bar remembers
+    bool command_line_done = false;  // the command-line hull file is read on the first pass only
+    bool help_missing = false;
+    FarBlock screen_reserve;         // a screen's worth of memory held until the next release
+};
+
+Shell shell;
+
+void start_up(const ProgramOptions& options) {
+    create_hull_arrays();
+    locate_configuration(options.data_folders);
+    read_configuration(configuration_path);
+    shell.help_missing = !load_help_files(options.data_folders);
+}
+
+void select_everything_for_viewing() {
+    view_options.line_selected.fill(1);
+    view_options.section_selected.fill(1);
+    view_options.lines_to_plot = "ALL";
+    view_options.sections_to_plot = "ALL";
+}
+
+void set_up_mouse() {
+    mouse_init();
+    if (!mouse_present()) return;
+    const DeviceState& d = current_device;
+    set_mouse_range(d.width - d.cell_width, d.height - d.cell_height);
+    mouse_place(0, 0);
+    show_pointer();
+}
+
+// Reads the hull file named on the command line, once.
+void read_command_line_file(const std::string& path) {
+    shell.command_line_done = true;
+    if (path.empty()) return;
+    if (!std::ifstream(path)) {
+        message_box(CANNOT_OPEN_FILE + path, false);
+        return;
+    }
+    const HullFileResult result = load_hull_file(path);
+    show_status_line();
+    if (!result.ok) message_box(result.message, false);
+}
+
+// One pass of the outer loop: everything a restart sets up again.
+void outer_pass(const ProgramOptions& options) {
+    hide_pointer();
+    mouse.visibility_stack.clear();
+    release_temporary();
+    clear_window_stack();
+    clear_pending_keys();
+    shell.bar_selection = 0;
+    current_device.area_left = 0;
+    restart_flag = false;
+    settings.palette_update_pending = false;
+    forget_rulings();
+    set_line_start_column(TEXT_AREA_COLUMN);
+
+    begin_output(is_screen_slot(settings.graphics_mode) ? settings.graphics_mode : detect_adapter());
+    set_palette();
+    const DeviceState& d = current_device;
+    settings.drawing_right_margin = int16_t(d.width - d.area_right);
+    allocate_far(&shell.screen_reserve, uint32_t(saved_rect_size(0, d.width - 1, d.height)));
+    set_viewport(false);
+    apply_mouse_settings();
+    select_everything_for_viewing();
+    draw_menu_bar();
+    clear_drawing_area();
+    show_status_line();
+    set_up_mouse();
+
+    if (shell.command_line_done) return;
+    if (shell.help_missing) message_box_for(HELP_FILE_NOT_FOUND, NOTICE_TIME);
+    read_command_line_file(options.hull_file);
+}
+
+void out_of_memory_notice() {
+    clear_drawing_area();
+    text_at(NOTICE_COLUMN, NOTICE_ROW, OUT_OF_MEMORY_NOTICE);
+    text_at(NOTICE_COLUMN, NOTICE_ROW + 1, TIDYING_HEAP);
+    if (mouse_present()) wait_buttons_released();
+    wait_or_click(NOTICE_TIME);
+    release_pending_temporary();
+}
+
+// The title stays highlighted on the bar while its pull-down is open.
+void open_title(int title) {
+    const MenuItems& titles = menu_bar_items();
+    const int column = title * MENU_TITLE_SPACING;
+    const std::string text = titles[std::size_t(title)];
+    show_highlighted(column, 0, text);
+    pull_down(pull_down_menu(title));
+    if (!restart_flag) show_plain(column, 0, text);
+}
+
+void run_title(int title) {
+    switch (title) {
+    case KEY_OUT_OF_MEMORY: out_of_memory_notice(); break;
+    case EDIT_MENU:
+        open_title(title);
+        forget_rulings();  // an edit may have moved the lines the rulings lie on
+        break;
+    case VIEW_MENU:
+        clear_drawing_area();
+        if (hull.section_count > 0) open_title(title);
+        break;
+    case DRAG_MENU:
+        if (drag_precalculation) drag_precalculation();
+        open_title(title);
+        break;
+    default:
+        if (title >= 0 && title < MENU_TITLES) open_title(title);
+        break;
+    }
+}
+
+void inner_loop() {
+    while (!restart_flag) {
+        // No command is running here, so blocks a failed allocation marked for release can go.
+        release_pending_temporary();
+        ensure_hull_capacity();
+        apply_pending_palette();
+        int title = -1;
+        do title = main_menu_choice(shell.bar_selection);
+        while (title < 0);
+        run_title(title);
+    }
+}
+
+// The outer loop: every restart, and every floating-point error, comes back here with the design
+// as it was.
+[[noreturn]] void run_loops(const ProgramOptions& options) {
+    for (;;) {
+        try {
+            outer_pass(options);
+            inner_loop();
+        } catch (const FloatingPointError&) {
+            message_box(FLOATING_POINT_ERROR_MESSAGE, false);
+        }
+    }
+}
+
+void install_shell(Host& h) {
+    install_host(&h);
+    use_host_keys();
+    connect_screen_ui();
+    install_out_of_memory_key_seam();
+    h.close_hook = close_requested;
+}
+
+void remove_shell(Host& h) {
+    h.close_screen();
+    h.close_hook = nullptr;
+    disconnect_screen_ui();
+    set_key_source(nullptr);
+    set_out_of_memory_key_seam(nullptr);
+    install_host(nullptr);
+}
+
+}  // namespace
+
+void draw_menu_bar() {
+    const MenuItems& titles = menu_bar_items();
+    for (int k = 0; k < MENU_TITLES; ++k) text_at(k * MENU_TITLE_SPACING, 0, titles[std::size_t(k)]);
+}
+
+void show_status_line() {
+    const DeviceState& d = current_device;
+    const int row = host().frame.text_rows - 2;
+    // The line stays in the left quarter, beside the drawing area's frame.
+    const int cells = std::max(1, d.area_left / std::max(1, d.cell_width));
+    std::string text = STATUS_PREFIX + hull.hull_name;
+    text.resize(std::size_t(cells), ' ');
+    push_pointer_hidden();
+    for (int k = 0; k < cells; ++k) draw_cell_character(k, row, text[std::size_t(k)], TEXT_COLOUR);
+    pop_pointer();
+    host().set_title(hull.hull_name);
+}
+
+int run_program(Host& h, const ProgramOptions& options) {
+    install_shell(h);
+    int status = 0;
+    std::string message;
+    try {
+        start_up(options);
+        run_loops(options);
+    } catch (const ProgramExit& e) {
+        status = e.status;
+        message = e.message;
+    } catch (const HostExit& e) {
+        status = e.status;
+        message = e.message;
+    }
+    remove_shell(h);
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    return status;
+}
+
+void reset_shell_for_tests() {
+    clear_window_stack();
+    reset_pull_down_for_tests();
+    release_far(shell.screen_reserve.data);
+    shell = Shell{};
+    drag_precalculation = nullptr;
+    restart_flag = false;
+}

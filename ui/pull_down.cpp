@@ -1,0 +1,62 @@
+// Pull-down menus: the item loop with its handlers, the last command and pending palette changes.
+#include "ui/pull_down.h"
+
+#include "core/restart_flag.h"
+#include "core/settings.h"
+#include "devices/graphics_device.h"
+#include "ui/highlight.h"
+#include "ui/key_codes.h"
+#include "ui/key_reader.h"
+#include "ui/menu_choice.h"
+#include "ui/mouse.h"
+#include "ui/window_stack.h"
+
+CommandHandler last_command = nullptr;
+
+namespace {
+
+// Keys that end a menu without leaving the pull-down: Tab, and extended codes (Alt-letters, and
+// letters that are no item's hot letter, which the menu hands back as their Alt codes).
+bool menu_goes_on(int key) { return key == KEY_TAB || key >= EXTENDED_OFFSET; }
+
+}  // namespace
+
+void apply_pending_palette() {
+    if (!settings.palette_update_pending) return;
+    settings.palette_update_pending = false;
+    set_palette();
+}
+
+void pull_down(const PullDown& definition) {
+    // A handler may rebuild the menu it came from (the Run and Conf menus are made from the
+    // settings), so the loop works on its own copy.
+    const PullDown menu = definition;
+    const MenuItems items = menu.items();
+    if (!open_window(items, menu.column, menu.row, 0)) return;
+    const WindowBox box = top_box();
+    MenuLayout layout = menu_layout(items, box.column, box.row, false);
+    int selection = 0;
+    for (;;) {
+        int choice = -1;
+        do choice = run_menu(layout, selection);
+        while (choice < 0 && menu_goes_on(last_key));
+        if (choice < 0) break;
+        const MenuEntry& entry = menu.entries[std::size_t(choice)];
+        if (!entry.handler) continue;
+        if (entry.remembered) last_command = entry.handler;
+        apply_pending_palette();
+        const MenuSlot& slot = layout.slots[std::size_t(choice)];
+        const std::string shown = padded_item(items[std::size_t(choice)], layout.width);
+        show_highlighted(slot.column, slot.line, shown);
+        entry.handler();
+        if (restart_flag) break;
+        show_plain(slot.column, slot.line, shown);
+    }
+    if (restart_flag)
+        discard_window();
+    else
+        close_window();
+    if (mouse_present()) wait_buttons_released();
+}
+
+void reset_pull_down_for_tests() { last_command = nullptr; }
