@@ -51,13 +51,13 @@ void text_at(int column, int line, std::string_view text) {
 
 void text_at_column(int column, std::string_view text) { text_at(column, text_cells.line, text); }
 
-void text_at_int(int column, int line, const char* format, long value) {
+void text_at_int(int column, int line, const char* format, int value) {
     char buffer[82];
     std::snprintf(buffer, sizeof buffer, format, value);
     text_at(column, line, buffer);
 }
 
-void text_int(int column, const char* format, long value) { text_at_int(column, text_cells.line, format, value); }
+void text_int(int column, const char* format, int value) { text_at_int(column, text_cells.line, format, value); }
 
 void text_at_real(int column, int line, const char* format, double value) {
     require_finite(value);

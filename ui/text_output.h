@@ -17,8 +17,8 @@ void write_text(std::string_view text);
 
 // A number formatted (at most 81 characters) and written. A real that is not finite raises the
 // floating-point error instead of being shown.
-void text_at_int(int column, int line, const char* format, long value);
-void text_int(int column, const char* format, long value);
+void text_at_int(int column, int line, const char* format, int value);
+void text_int(int column, const char* format, int value);
 void text_at_real(int column, int line, const char* format, double value);
 void text_real(int column, const char* format, double value);
 

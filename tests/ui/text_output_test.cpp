@@ -69,7 +69,7 @@ TEST_F(TextOutput, FormattedWritersFormatAndRefuseNonFiniteReals) {
     text_real(30, "%8.3f", 2.5);
     EXPECT_EQ(frame().text_line(4), std::string(22, ' ') + "   42      2.500");
     text_at_int(0, 6, "%d items", -7);
-    text_int(12, "[%ld]", 123456789L);
+    text_int(12, "[%d]", 123456789);
     EXPECT_EQ(frame().text_line(6), "-7 items    [123456789]");
     EXPECT_THROW(text_at_real(0, 7, "%f", std::nan("")), FloatingPointError);
     EXPECT_THROW(text_real(0, "%f", HUGE_VAL), FloatingPointError);
