@@ -1,0 +1,61 @@
+// Whole sessions through the Conf menu: writing and reading the configuration, a configuration
+// file with a wrong item count, and a graphics mode change that restarts the screen.
+#include "shell/session.h"
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(Session, WriteThenReadConfigurationGivesTheSameSettings) {
+    // Units ft and tons, written; then m and kg; reading the file back restarts with ft and tons.
+    EXPECT_EQ(run("CUO{Enter}WUK{Enter}R", example("planing.hud")), 2);
+    ASSERT_TRUE(fs::exists(folder / CONFIGURATION_FILE_NAME));
+    EXPECT_EQ(settings.units, 3);
+    EXPECT_EQ(configuration_text(settings), slurp(folder / CONFIGURATION_FILE_NAME));
+    // The restart drew the screen again, with the design still there.
+    EXPECT_EQ(row(screen->frame.text_rows - 2), "HULL: PLANING");
+    EXPECT_EQ(window_depth(), 0);
+}
+
+TEST_F(Session, AConfigurationWithAWrongItemCountGivesTheDefaults) {
+    Settings feet = settings;
+    feet.units = 3;
+    feet.output_port = "plot.out";
+    const std::string good = *configuration_text(feet);
+    // The file ends with its number of Run programs: one announced, none there.
+    std::string wrong = good;
+    ASSERT_EQ(wrong.substr(wrong.size() - 3), "\n0\n");
+    wrong.replace(wrong.size() - 2, 1, "1");
+
+    const struct {
+        const std::string& text;
+        int units;
+        const char* port;
+    } cases[] = {{good, 3, "plot.out"}, {wrong, 1, "PRN"}};
+    for (const auto& c : cases) {
+        reset_everything();
+        write_file(CONFIGURATION_FILE_NAME, c.text);
+        EXPECT_EQ(run(""), 2);  // no hull file: a design brings its own units
+        EXPECT_EQ(settings.units, c.units);
+        EXPECT_EQ(settings.output_port, c.port);
+    }
+}
+
+TEST_F(Session, AGraphicsModeChangeRestartsWithTheOtherModesSize) {
+    // "&EGA       16 col/350 line": 640 x 350, cells 8 x 14, so 25 text rows.
+    EXPECT_EQ(run("CGE{Enter}", example("planing.hud")), 2);
+    EXPECT_EQ(settings.graphics_mode, 6);
+    EXPECT_EQ(screen->frame.width(), 640);
+    EXPECT_EQ(screen->frame.height(), 350);
+    EXPECT_EQ(screen->frame.text_rows, 25);
+    EXPECT_EQ(row(0), "File  Edit  View  Stat  Drag  Plate Tanks Run   Conf  Help");
+    EXPECT_EQ(row(23), "HULL: PLANING");
+    EXPECT_EQ(window_depth(), 0);
+}
+
+}  // namespace

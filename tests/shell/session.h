@@ -1,0 +1,102 @@
+// A whole program run as a test: a key script played on the headless host, in a folder of its
+// own (the current folder for the run, where navilune.cfg and the snapshots go), with the help
+// files the build made.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "core/config_file.h"
+#include "core/far_memory.h"
+#include "core/hull.h"
+#include "core/restart_flag.h"
+#include "core/settings.h"
+#include "devices/graphics_device.h"
+#include "devices/text_cells.h"
+#include "platform/headless_host.h"
+#include "platform/key_script.h"
+#include "ui/command_ui.h"
+#include "ui/help_file.h"
+#include "ui/key_reader.h"
+#include "ui/main_loop.h"
+#include "ui/mouse.h"
+#include "ui/window_stack.h"
+#include "views/view_options.h"
+#include "views/view_transform.h"
+
+namespace fs = std::filesystem;
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_everything();
+        folder = fs::temp_directory_path() /
+                 ("navilune_session_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        old_folder = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(old_folder);
+        fs::remove_all(folder);
+        reset_everything();
+    }
+
+    static void reset_everything() {
+        reset_shell_for_tests();
+        reset_hull_for_tests();
+        reset_settings();
+        reset_view_options();
+        reset_view_settings();
+        reset_device_for_tests();
+        reset_text_cells();
+        reset_mouse_for_tests();
+        reset_key_reader_for_tests();
+        reset_help_files_for_tests();
+        reset_command_ui_for_tests();
+        configuration_path = CONFIGURATION_FILE_NAME;
+    }
+
+    // The folder the build puts the help files in, beside the executable.
+    static fs::path help_folder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+    static std::string example(const std::string& name) { return std::string(NAVILUNE_EXAMPLES) + "/" + name; }
+
+    // Runs the program on the script (and the hull file, when given); the exit status.
+    int run(const std::string& script, const std::string& hull_file = "", bool with_help = true) {
+        KeyScript parsed = parse_key_script(script);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        screen = std::make_unique<HeadlessHost>(std::move(parsed.events));
+        screen->snapshot_folder = folder.string();
+        ProgramOptions options{hull_file, {folder}};
+        if (with_help) options.data_folders.push_back(help_folder());
+        return run_program(*screen, options);
+    }
+
+    // The screen's text when the program stopped, one line per row.
+    std::string grid() const { return screen->frame.text_grid(); }
+    std::string row(int r) const { return screen->frame.text_line(r); }
+    // The text grid a {Snap NAME} wrote.
+    std::string snap(const std::string& name) const {
+        std::ifstream in(folder / (name + ".txt"));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    void write_file(const std::string& name, const std::string& text) const {
+        std::ofstream out(folder / name, std::ios::binary);
+        out << text;
+    }
+
+    fs::path folder, old_folder;
+    std::unique_ptr<HeadlessHost> screen;
+};
