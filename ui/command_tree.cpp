@@ -5,7 +5,11 @@
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
+#include "ui/file_open_commands.h"
 #include "ui/help_commands.h"
+#include "ui/new_hull_command.h"
+#include "ui/run_commands.h"
+#include "ui/waterline_command.h"
 
 void not_available_yet() { ui_message(NOT_AVAILABLE_YET); }
 
@@ -27,13 +31,13 @@ void open_rollout() {
 }
 
 const PullDown file_menu{0, 1, {
-    {"&New              ", later},
-    {"&Open", later},
+    {"&New              ", file_new},
+    {"&Open", file_open},
     {"&Save", file_save},
     {"save &As", file_save_as},
-    {"&Rename", later},
-    {"&Erase", later},
-    {"d&Ynamic waterline", later},
+    {"&Rename", file_rename},
+    {"&Erase", file_erase},
+    {"d&Ynamic waterline", file_dynamic_waterline},
     {"&Waterlines output", later},
     {"&Builder's output", later},
     {"strin&Gers output", later},
@@ -146,10 +150,10 @@ PullDown conf_now;
 PullDown mouse_now;
 
 const PullDown& build_run_menu() {
-    run_now = {0, 1, {{"&Add program     ", later}, {"&Delete program", later}}};
+    run_now = {0, 1, {{"&Add program     ", run_add_program}, {"&Delete program", run_delete_program}}};
     for (int k = 0; k < MAX_RUN_PROGRAMS; ++k) {
         const bool used = k < int(settings.run_programs.size());
-        run_now.entries.push_back({used ? settings.run_programs[std::size_t(k)].name : FREE_RUN_SLOT, later});
+        run_now.entries.push_back({used ? settings.run_programs[std::size_t(k)].name : FREE_RUN_SLOT, run_program_handler(k)});
     }
     return run_now;
 }

@@ -24,6 +24,9 @@ struct CommandUi {
     std::function<int(const MenuItems&, int, int, int)> popup_choice;
     // The file name save As writes to, chosen with the hull-file chooser; empty when cancelled.
     std::function<std::string()> choose_save_name;
+    // choose_hull_file(column, row, result, list, show) in place of the hull-file chooser; when
+    // empty, Open and Erase run the chooser itself.
+    std::function<int(int, int, std::string&, bool, bool)> choose_hull_file;
     // Redraws the status line ("HULL: " and the name) and the window title.
     std::function<void()> show_status;
     // Applies the mouse settings to the driver (Conf > Mouse).

@@ -143,7 +143,7 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
     for (const auto& w : wired)
         EXPECT_EQ(pull_down_menu(w.title).entries[std::size_t(w.item)].handler, w.handler)
             << pull_down_menu(w.title).entries[std::size_t(w.item)].text;
-    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[0].handler, not_available_yet);
+    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[7].handler, not_available_yet);
     EXPECT_EQ(pull_down_menu(STAT_MENU).entries[3].handler, not_available_yet);
 
     std::vector<std::string> shown;

@@ -1,0 +1,79 @@
+// Running programs with posix_spawn: exit statuses, a program that cannot start, a signal, and
+// arguments that arrive exactly as given, blanks and shell characters included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Process : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("navilune process " + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    ProcessOutcome run(const std::vector<std::string>& argv) { return spawn_process_runner().run(argv); }
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path folder;
+};
+
+TEST_F(Process, ExitStatusesAreReported) {
+    using K = ProcessOutcome::Kind;
+    const struct {
+        std::vector<std::string> argv;
+        K kind;
+        int status;
+    } cases[] = {
+        {{"/bin/true"}, K::exited, 0},
+        {{"true"}, K::exited, 0},  // found along the search path
+        {{"/bin/false"}, K::exited, 1},
+        {{"/bin/sh", "-c", "exit 7"}, K::exited, 7},
+        {{"/bin/sh", "-c", "kill -9 $$"}, K::signalled, 9},
+        {{"/no/such/program"}, K::not_started, 0},
+        {{"navilune-no-such-program"}, K::not_started, 0},
+        {{""}, K::not_started, 0},
+        {{}, K::not_started, 0},
+    };
+    for (const auto& c : cases) {
+        const ProcessOutcome o = run(c.argv);
+        const std::string what = c.argv.empty() ? "(none)" : c.argv[0];
+        EXPECT_EQ(o.kind, c.kind) << what;
+        if (c.kind != K::not_started) EXPECT_EQ(o.status, c.status) << what;
+        EXPECT_EQ(o.succeeded(), c.kind == K::exited && c.status == 0) << what;
+    }
+}
+
+TEST_F(Process, EachArgumentArrivesWholeWithoutAShell) {
+    const fs::path script = folder / "write args.sh";
+    const fs::path out = folder / "args.txt";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"" << out.string()
+                          << "\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const std::string odd = "/boats/my hull; rm -rf $HOME `x` *.hud";
+    const ProcessOutcome o = run({script.string(), "one", odd, ""});
+    ASSERT_TRUE(o.succeeded());
+    EXPECT_EQ(slurp(out), "[one]\n[" + odd + "]\n[]\n");
+}
+
+TEST(ProcessRunnerSeam, TheQuietRunnerStartsNothingUntilOneIsInstalled) {
+    install_process_runner(nullptr);
+    EXPECT_EQ(process_runner().run({"/bin/true"}).kind, ProcessOutcome::Kind::not_started);
+    install_process_runner(&spawn_process_runner());
+    EXPECT_TRUE(process_runner().run({"/bin/true"}).succeeded());
+    install_process_runner(nullptr);
+}
+
+}  // namespace
