@@ -2,11 +2,14 @@
 #include "ui/command_tree.h"
 
 #include "core/settings.h"
+#include "devices/dxf/dxf_output.h"
+#include "hydrostatics/stat_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
 #include "ui/file_open_commands.h"
 #include "ui/help_commands.h"
+#include "views/view_commands.h"
 #include "ui/new_hull_command.h"
 #include "ui/run_commands.h"
 #include "ui/waterline_command.h"
@@ -41,7 +44,7 @@ const PullDown file_menu{0, 1, {
     {"&Waterlines output", later},
     {"&Builder's output", later},
     {"strin&Gers output", later},
-    {"&DXF output", later},
+    {"&DXF output", file_dxf_output},
     {"&Print/plot", later, nullptr, false},
     {"e&Xit", file_exit},
 }};
@@ -70,34 +73,34 @@ const PullDown edit_menu{0, 1, {
 }};
 
 const PullDown view_menu{0, 1, {
-    {"&General orthogonal", later},
-    {"&Top view", later},
-    {"&Elevation", later},
-    {"e&Nd elevation", later},
-    {"&Full perspective", later},
-    {"&Port perspective", later},
-    {"&Starboard persp.", later},
-    {"&Viewing position", later},
-    {"view &Options", later},
+    {"&General orthogonal", view_general_orthogonal},
+    {"&Top view", view_top},
+    {"&Elevation", view_elevation},
+    {"e&Nd elevation", view_end_elevation},
+    {"&Full perspective", view_full_perspective},
+    {"&Port perspective", view_port_perspective},
+    {"&Starboard persp.", view_starboard_perspective},
+    {"&Viewing position", view_viewing_position},
+    {"view &Options", view_set_options},
     {"&Animated image", later},
     {"s&Haded surfaces", later},
-    {"&Zoom", later, nullptr, false},
+    {"&Zoom", view_zoom, nullptr, false},
 }};
 
 const PullDown stat_menu{0, 1, {
-    {"&Settings        ", later},
-    {"&Balance hull", later},
-    {"balance &All", later},
-    {"&Evaluate statics", later},
-    {"&Write variables", later},
-    {"&Variables plot", later},
-    {"&Tabular output", later},
-    {"&Immersed areas", later},
+    {"&Settings        ", stat_settings},
+    {"&Balance hull", stat_balance_hull},
+    {"balance &All", stat_balance_all},
+    {"&Evaluate statics", stat_evaluate_statics},
+    {"&Write variables", stat_write_variables},
+    {"&Variables plot", stat_variables_plot},
+    {"&Tabular output", stat_tabular_output},
+    {"&Immersed areas", stat_immersed_areas},
 }};
 
 const PullDown drag_menu{0, 1, {
     {"&Speed             ", later},
-    {"&Area plot", later},
+    {"&Area plot", stat_immersed_areas},
     {"&Drag for one speed", later},
     {"&Plot drag curves", later},
 }};

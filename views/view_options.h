@@ -23,6 +23,8 @@ struct ViewOptions {
     int16_t show_stringers = 0;
     int16_t show_frame_outlines = 0;
     int16_t number_sections = 0;
+    // The halves the perspective draws, -1 (port) to +1 (starboard).
+    float side_from = -1.0f, side_to = 1.0f;
     ViewOptions() {
         line_selected.fill(1);
         section_selected.fill(1);

@@ -1,0 +1,295 @@
+// The contour grid: level range, families of planes, and the grid's build and spiral tracing.
+#include "views/contour_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/far_memory.h"
+#include "core/hull.h"
+#include "core/settings.h"
+#include "geometry/degrees.h"
+#include "geometry/quick_real.h"
+#include "geometry/section_curve.h"
+#include "hydrostatics/float_condition.h"
+#include "ui/command_ui.h"
+#include "views/project_point.h"
+
+namespace {
+
+constexpr int GRID_ROWS = 62;  // sections the grid provides for
+
+// The five arrays of one grid, registry blocks released together.
+struct Grid {
+    FarBlock x, y, z, level, visited;
+    int rows = 0, columns = 0;
+
+    std::size_t at(int s, int c) const { return std::size_t(c) * GRID_ROWS + std::size_t(s); }
+    float* xs() const { return static_cast<float*>(x.data); }
+    float* ys() const { return static_cast<float*>(y.data); }
+    float* zs() const { return static_cast<float*>(z.data); }
+    float* ls() const { return static_cast<float*>(level.data); }
+    uint8_t* flags() const { return static_cast<uint8_t*>(visited.data); }
+    bool inside(int s, int c) const { return s >= 0 && s < rows && c >= 0 && c < columns; }
+    bool allocate();
+    void release();
+};
+
+bool Grid::allocate() {
+    const uint32_t cells = uint32_t(columns) * GRID_ROWS;
+    FarBlock* blocks[5] = {&x, &y, &z, &level, &visited};
+    for (int k = 0; k < 5; ++k) {
+        const uint32_t bytes = k < 4 ? cells * uint32_t(sizeof(float)) : cells * 2;
+        if (!allocate_far(blocks[k], bytes)) {
+            release();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Grid::release() {
+    for (FarBlock* b : {&visited, &level, &z, &y, &x})
+        if (b->data) release_far(b->data);
+}
+
+// The level of a point at section i in the floating frame (heel sine and cosine as set now).
+QuickReal point_level(QuickReal x, QuickReal y, QuickReal z, int i, QuickReal side) {
+    const FloatCondition& f = float_condition;
+    const QuickReal across = quick_add(quick_mul(z, f.cos_heel), quick_mul(y, quick_mul(side, f.sin_heel)));
+    return quick_add(across, quick_add(quick_mul(x, f.tan_pitch), hull.waterline_offset[i]));
+}
+
+// One row of the grid: the points around the girth of section i, from line 0 down.
+void build_row(Grid& g, int i, QuickReal side, int q) {
+    const QuickReal h = float(1.0 / double(q + 1));
+    const bool stem_row = i == 0;
+    const QuickReal w = hull.y_offset[hull.stem_line][1];
+    const QuickReal x_i = hull.section_x[i];
+    // At section 0 the curve carries stem offsets: the point stands that far forward, at the stem
+    // half-breadth.
+    auto place = [&](QuickReal y, QuickReal& px, QuickReal& py) {
+        px = stem_row ? quick_sub(x_i, y) : x_i;
+        py = stem_row ? w : y;
+    };
+    QuickReal cx, cy, cz = hull.z_offset[0][i];
+    place(hull.y_offset[0][i], cx, cy);
+    QuickReal cl = point_level(cx, cy, cz, i, side);
+    int column = 0;
+    auto store = [&] {
+        const std::size_t k = g.at(i, column++);
+        g.xs()[k] = cx, g.ys()[k] = cy, g.zs()[k] = cz, g.ls()[k] = cl;
+    };
+    TangentCarry carry;
+    for (int j = 1; j < hull.line_count; ++j) {
+        if (!line_exists_at(j, i)) {
+            for (int k = 0; k <= q; ++k) store();
+            continue;
+        }
+        const SectionCurve c = section_curve(i, j, carry);
+        carry = carry_tangent(c, carry);
+        QuickReal t = 1.0f;
+        for (int k = 0; k <= q; ++k) {
+            store();
+            t = quick_sub(t, h);
+            const QuickReal y = quick_add(hull.y_offset[j][i], quick_mul(t, quick_add(c.ay1, quick_mul(t, c.ay2))));
+            cz = quick_sub(hull.z_offset[j][i], quick_mul(t, quick_add(c.az1, quick_mul(t, c.az2))));
+            place(y, cx, cy);
+            cl = point_level(cx, cy, cz, i, side);
+        }
+    }
+    store();
+}
+
+struct Node {
+    int s = 0, c = 0;
+};
+
+// The tracing of the levels over one built grid.
+class Tracer {
+public:
+    Tracer(const Grid& g, QuickReal side, int code) : g_(g), side_(side), code_(code) {}
+
+    // Scans one level; true when some edge crossed it.
+    bool trace_level(QuickReal b) {
+        b_ = b;
+        crossed_ = false;
+        std::fill(g_.flags(), g_.flags() + std::size_t(g_.columns) * GRID_ROWS * 2, uint8_t(0));
+        start_contour();
+        spiral();
+        return crossed_;
+    }
+
+private:
+    QuickReal level(Node n) const { return g_.ls()[g_.at(n.s, n.c)]; }
+    bool below(Node n) const { return quick_sign(quick_sub(level(n), b_)) < 0; }
+
+    uint8_t& flag(Node a, Node b) {
+        const Node low{std::min(a.s, b.s), std::min(a.c, b.c)};
+        const int along_sections = a.s != b.s ? 1 : 0;
+        return g_.flags()[g_.at(low.s, low.c) * 2 + std::size_t(along_sections)];
+    }
+
+    void start_contour() {
+        pen_up();
+        first_pending_ = true;
+    }
+
+    // The point where the level crosses the edge from a to b, sent to the view.
+    void emit(Node a, Node b) {
+        const QuickReal la = level(a), lb = level(b);
+        const QuickReal d = quick_sub(la, lb);
+        const QuickReal f = quick_is_zero(d) ? 0.0f : quick_div(quick_sub(la, b_), d);
+        const QuickReal g = quick_sub(1.0f, f);
+        auto mix = [&](const float* v) {
+            return quick_add(quick_mul(g, v[g_.at(a.s, a.c)]), quick_mul(f, v[g_.at(b.s, b.c)]));
+        };
+        const QuickReal px = mix(g_.xs()), py = quick_mul(mix(g_.ys()), side_), pz = mix(g_.zs());
+        if (first_pending_) {
+            first_x_ = px, first_y_ = py, first_z_ = pz;
+            first_pending_ = false;
+        }
+        project_point(px, py, pz, code_);
+        crossed_ = true;
+    }
+
+    // Follows a contour from the edge (a, b), entered with direction d from b to a. Returns when
+    // the contour has closed or left the grid.
+    void follow(Node a, Node b, int ds, int dc, bool scanning_hit) {
+        int turns = 0;
+        bool following = !scanning_hit;
+        for (;;) {
+            uint8_t& f = flag(a, b);
+            if (f || below(a) == below(b)) {
+                if (!following) return;
+                if (++turns < 4) {
+                    const int t = ds;
+                    ds = dc, dc = -t;
+                    b = a;
+                    a = Node{a.s + ds, a.c + dc};
+                    continue;
+                }
+                project_point(first_x_, first_y_, first_z_, code_);
+                crossed_ = true;
+                break;
+            }
+            f = 1;
+            following = true;
+            turns = 0;
+            emit(a, b);
+            const int t = ds;
+            ds = -dc, dc = t;
+            a = Node{b.s + ds, b.c + dc};
+            if (!g_.inside(a.s, a.c)) break;
+        }
+        start_contour();
+    }
+
+    // The spiral from the outer border inwards, testing the edge between consecutive nodes.
+    void spiral() {
+        int s_hi = g_.rows, c_hi = g_.columns, s_lo = -1, c_lo = 0;
+        Node node{0, 1};
+        int ds = 0, dc = -1;
+        for (;;) {
+            const Node b = node;
+            node.s += ds, node.c += dc;
+            if (node.s > s_hi) {
+                node.s -= 1, node.c += 1, ds = 0, dc = 1, --c_hi;
+            } else if (node.s < s_lo) {
+                node.s += 1, node.c -= 1, ds = 0, dc = -1, ++c_lo;
+            } else if (node.c > c_hi) {
+                node.c -= 1, node.s -= 1, ds = -1, dc = 0, ++s_lo;
+            } else if (node.c < c_lo) {
+                node.c += 1, node.s += 1, ds = 1, dc = 0, --s_hi;
+            }
+            if (c_lo >= c_hi || s_lo >= s_hi) return;
+            if (!g_.inside(node.s, node.c) || !g_.inside(b.s, b.c)) continue;
+            follow(node, b, ds, dc, true);
+        }
+    }
+
+    const Grid& g_;
+    QuickReal side_;
+    int code_;
+    QuickReal b_ = 0.0f;
+    bool crossed_ = false;
+    bool first_pending_ = true;
+    QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
+};
+
+}  // namespace
+
+LevelRange level_range(float angle, float interval) {
+    const QuickReal s = float(degree_sine(angle)), c = float(degree_cosine(angle));
+    QuickReal m = 1.0e30f, big = -1.0e30f;
+    for (int i = 1; i < hull.section_count; ++i)
+        for (int j = 0; j < hull.line_count; ++j) {
+            const QuickReal l = quick_add(quick_mul(hull.y_offset[j][i], s), quick_mul(hull.z_offset[j][i], c));
+            m = std::min(m, l);
+            big = std::max(big, l);
+        }
+    LevelRange r;
+    r.max_level = big;
+    if (!(interval > 0.0f)) return r;
+    // A quotient beyond the range of the integers cannot be a level count anyone wants; it is
+    // held there, and the caller's level count refuses it.
+    double n = std::trunc(double(m) / double(interval));
+    n = std::clamp(n, -1.0e9, 1.0e9);
+    if (!(m < 0.0f)) n += 1.0;
+    // A negative lowest level that is itself a multiple (a sheer at z = -1 with an interval of
+    // 0.25) would make the first level touch the hull at its lowest nodes only: it would cross no
+    // edge, and the tracing, which stops at the first level that crosses nothing, would draw no
+    // line of the family at all. The first level is taken strictly above the lowest, as it is for
+    // a lowest level that is not negative.
+    for (int k = 0; k < 2 && !(float(n * double(interval)) > m); ++k) n += 1.0;
+    r.first_level = float(n * double(interval));
+    return r;
+}
+
+long contour_level_count(LevelRange range, float interval) {
+    if (!(interval > 0.0f)) return MAX_CONTOUR_LEVELS + 1L;
+    const double n = (double(range.max_level) - double(range.first_level)) / double(interval) + 1.0;
+    if (!(n < double(MAX_CONTOUR_LEVELS) + 1.0)) return MAX_CONTOUR_LEVELS + 1L;
+    return std::max(0L, long(n));
+}
+
+bool levels_acceptable(LevelRange range, float interval) {
+    if (contour_level_count(range, interval) <= MAX_CONTOUR_LEVELS) return true;
+    ui_message(INTERVAL_TOO_SMALL);
+    return false;
+}
+
+void draw_contour_family(float interval, float angle, int code, float side) {
+    if (!(interval > 0.0f)) return;
+    const LevelRange range = level_range(-angle, interval);
+    if (!levels_acceptable(range, interval)) return;
+    FloatCondition& f = float_condition;
+    const float saved_sin = f.sin_heel, saved_cos = f.cos_heel;
+    f.sin_heel = float(degree_sine(-side * angle));
+    f.cos_heel = float(degree_cosine(-side * angle));
+    trace_contours(side, range.first_level, interval, code);
+    f.sin_heel = saved_sin;
+    f.cos_heel = saved_cos;
+}
+
+void trace_contours(float side, float first_level, float interval, int code) {
+    // One section makes no surface to cut; an interval that is not positive never moves on.
+    if (hull.section_count < 2 || hull.line_count < 2 || !(interval > 0.0f)) return;
+    Grid g;
+    g.rows = std::min<int>(hull.section_count, GRID_ROWS);
+    const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
+    g.columns = (q + 1) * (hull.line_count - 1) + 1;
+    if (!g.allocate()) {
+        ui_message(NO_MEMORY_FOR_CONTOURS);
+        return;
+    }
+    for (int i = 0; i < g.rows; ++i) build_row(g, i, side, q);
+    Tracer tracer(g, side, code);
+    double b = first_level;
+    // Levels beyond the count a family may have are not traced, whoever asked for them.
+    for (int k = 0; k <= MAX_CONTOUR_LEVELS; ++k) {
+        if (!tracer.trace_level(float(b))) break;
+        b += double(interval);
+    }
+    g.release();
+}

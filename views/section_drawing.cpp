@@ -1,0 +1,151 @@
+// Drawing one section: the walk around its curve, its polylines, its frame outline, the stem.
+#include "views/section_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/hull.h"
+#include "core/settings.h"
+#include "geometry/section_curve.h"
+#include "views/drawing_context.h"
+#include "views/line_groups.h"
+#include "views/project_point.h"
+
+namespace {
+
+struct Point2 {
+    QuickReal y, z;
+};
+
+// The intermediate points of one segment, from the upper line towards line w, by forward
+// differences of the two parabolas at the step h (additions only per point).
+void segment_points(const SectionCurve& c, QuickReal y_w, QuickReal z_w, int q, QuickReal h,
+                    const std::function<void(QuickReal, QuickReal)>& point) {
+    const QuickReal h2 = quick_mul(h, h);
+    const QuickReal first = quick_add(quick_add(h, h), h2);  // (s + h)^2 - s^2 at s = 1
+    QuickReal vy = quick_add(c.ay1, c.ay2), vz = quick_add(c.az1, c.az2);
+    QuickReal dy = quick_add(quick_mul(c.ay1, h), quick_mul(c.ay2, first));
+    QuickReal dz = quick_add(quick_mul(c.az1, h), quick_mul(c.az2, first));
+    const QuickReal ddy = quick_mul(2.0f, quick_mul(c.ay2, h2)), ddz = quick_mul(2.0f, quick_mul(c.az2, h2));
+    for (int k = 0; k < q; ++k) {
+        vy = quick_add(vy, dy), vz = quick_add(vz, dz);
+        dy = quick_add(dy, ddy), dz = quick_add(dz, ddz);
+        point(quick_add(y_w, vy), quick_sub(z_w, vz));
+    }
+}
+
+bool is_straight(int line, int section) {
+    return hull.y_control[line][section] == 0.0f && hull.z_control[line][section] == 1.0f;
+}
+
+// The x and y a curve point of the section is drawn at.
+void place(int section, QuickReal y, float side, QuickReal& px, QuickReal& py) {
+    if (section == 0) {
+        px = quick_sub(hull.section_x[0], y);
+        py = quick_mul(side, hull.y_offset[hull.stem_line][1]);
+    } else {
+        px = hull.section_x[section];
+        py = quick_mul(side, y);
+    }
+}
+
+// The points of each run of the section, as lists.
+std::vector<std::vector<Point2>> section_runs(int section) {
+    std::vector<std::vector<Point2>> runs;
+    walk_section(section, HULL_LINES_ONLY, [&] { runs.emplace_back(); }, [&](QuickReal y, QuickReal z) {
+        runs.back().push_back({y, z});
+    });
+    return runs;
+}
+
+// A run moved inwards by t: square to the chord through each point's neighbours.
+std::vector<Point2> inner_run(const std::vector<Point2>& run, float t) {
+    std::vector<Point2> out;
+    const std::size_t n = run.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Point2& a = run[k == 0 ? 0 : k - 1];
+        const Point2& b = run[k + 1 < n ? k + 1 : n - 1];
+        const double ty = double(b.y) - double(a.y), tz = double(b.z) - double(a.z);
+        const double length = std::hypot(ty, tz);
+        if (!(length > 0.0)) continue;
+        // Walking down the girth on the positive half, the inside lies to the left: towards the
+        // centre plane on the side, upwards on the bottom.
+        const double ny = -tz / length, nz = ty / length;
+        out.push_back({float(std::max(0.0, double(run[k].y) + t * ny)), float(double(run[k].z) + t * nz)});
+    }
+    return out;
+}
+
+}  // namespace
+
+void walk_section(int section, int tank_side, const std::function<void()>& new_run,
+                  const std::function<void(QuickReal y, QuickReal z)>& point) {
+    if (section < 0 || section >= SECTION_SLOTS || hull.line_count < 1) return;
+    const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
+    const QuickReal h = float(-1.0 / double(q + 1));
+    const int count = std::min<int>(std::max<int>(drawing.line_count, hull.line_count), hull.array_rows);
+    bool pending = true, group_drawn = true;
+    Point2 end{hull.y_offset[0][section], hull.z_offset[0][section]};
+    TangentCarry carry;
+    new_run();
+    for (int w = 1; w < count; ++w) {
+        if (starts_tank_group(w)) {
+            if (pending) point(end.y, end.z);
+            pending = false;
+            carry = TangentCarry{};
+            group_drawn = tank_side == 2 || int(tank_side_flag(line_tank(w))) == tank_side;
+            if (group_drawn && line_exists_at(w, section)) {
+                new_run();
+                end = {hull.y_offset[w][section], hull.z_offset[w][section]};
+                pending = true;
+            }
+            continue;
+        }
+        if (!group_drawn || !line_exists_at(w, section)) continue;
+        const Point2 own{hull.y_offset[w][section], hull.z_offset[w][section]};
+        if (!pending) {
+            // A group whose first line is missing here starts at its first line that exists.
+            new_run();
+            end = own;
+            pending = true;
+            continue;
+        }
+        point(end.y, end.z);
+        const SectionCurve c = section_curve(section, w, carry);
+        carry = carry_tangent(c, carry);
+        if (!is_straight(w, section)) segment_points(c, own.y, own.z, q, h, point);
+        end = own;
+    }
+    if (pending) point(end.y, end.z);
+}
+
+void draw_section(int section, int tank_side, float side, int code) {
+    if (drawing.line_count < hull.line_count) drawing.line_count = hull.line_count;
+    use_layer('S', section);
+    walk_section(section, tank_side, [] { pen_up(); }, [&](QuickReal y, QuickReal z) {
+        QuickReal px, py;
+        place(section, y, side, px, py);
+        project_point(px, py, z, code);
+    });
+    pen_up();
+}
+
+void draw_frame_outline(int section, float skin_thickness, float side, int code) {
+    if (section <= 0) return;
+    use_layer('F', section);
+    for (const std::vector<Point2>& run : section_runs(section)) {
+        pen_up();
+        for (const Point2& p : inner_run(run, skin_thickness))
+            project_point(hull.section_x[section], quick_mul(side, p.y), p.z, code);
+    }
+    pen_up();
+}
+
+void draw_stem_profile(int code) {
+    use_layer('S', 0);
+    walk_section(0, HULL_LINES_ONLY, [] { pen_up(); }, [&](QuickReal y, QuickReal z) {
+        project_point(quick_sub(hull.section_x[0], y), 0.0f, z, code);
+    });
+    pen_up();
+}
