@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "hydrostatics/stat_commands.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
@@ -139,16 +140,21 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
         {CONF_MENU, 12, conf_list_configuration}, {CONF_MENU, 13, conf_write_configuration},
         {CONF_MENU, 14, conf_read_configuration}, {HELP_MENU, 0, help_using},
         {HELP_MENU, 1, help_about},          {HELP_MENU, 2, help_memory_usage},
+        {STAT_MENU, 0, stat_settings},       {STAT_MENU, 1, stat_balance_hull},
+        {STAT_MENU, 2, stat_balance_all},    {STAT_MENU, 3, stat_evaluate_statics},
+        {STAT_MENU, 4, stat_write_variables}, {STAT_MENU, 5, stat_variables_plot},
+        {STAT_MENU, 6, stat_tabular_output}, {STAT_MENU, 7, stat_immersed_areas},
+        {DRAG_MENU, 1, stat_immersed_areas},
     };
     for (const auto& w : wired)
         EXPECT_EQ(pull_down_menu(w.title).entries[std::size_t(w.item)].handler, w.handler)
             << pull_down_menu(w.title).entries[std::size_t(w.item)].text;
     EXPECT_EQ(pull_down_menu(FILE_MENU).entries[7].handler, not_available_yet);
-    EXPECT_EQ(pull_down_menu(STAT_MENU).entries[3].handler, not_available_yet);
+    EXPECT_EQ(pull_down_menu(DRAG_MENU).entries[2].handler, not_available_yet);
 
     std::vector<std::string> shown;
     command_ui.message = [&](const std::string& text) { shown.push_back(text); };
-    pull_down_menu(VIEW_MENU).entries[0].handler();
+    pull_down_menu(DRAG_MENU).entries[2].handler();
     EXPECT_EQ(shown, std::vector<std::string>{"Not available yet"});
 }
 
