@@ -31,7 +31,9 @@ struct Stack {
     std::vector<std::unique_ptr<Level>> windows;
 };
 
-Stack stack;
+// Never destroyed: a level still open when the program ends would otherwise give its block back
+// to a registry that may already be gone.
+Stack& stack = *new Stack;
 
 struct PixelRect {
     int left, top, right, bottom;
