@@ -41,20 +41,6 @@ std::string integer_text(int value) {
     return buffer;
 }
 
-// The number as the field shows it, whole: cutting it to a narrow field would store a different
-// value when the field is only passed through.
-enum class Entry { unchanged, cancelled, typed };
-
-int edit_text_noting(std::string& text, int max_length, int width, int column, int row, KeyCase letters,
-                     bool& changed);
-
-Entry edit_number_text(std::string& text, int width, int max_length, int column, int row) {
-    bool changed = false;
-    if (!edit_text_noting(text, max_length, width, column, row, KeyCase::upper, changed) || is_blank(text))
-        return Entry::cancelled;
-    return changed ? Entry::typed : Entry::unchanged;
-}
-
 }  // namespace
 
 std::string field_view(const std::string& text, int width, bool editing) {
@@ -107,6 +93,16 @@ int edit_text_noting(std::string& text, int max_length, int width, int column, i
             if (int(text.size()) < max_length) text.push_back(char(key));
         }
     }
+}
+
+enum class Entry { unchanged, cancelled, typed };
+
+// A number's text is edited whole: cut to a narrow field, a value passed over would change.
+Entry edit_number_text(std::string& text, int width, int max_length, int column, int row) {
+    bool changed = false;
+    if (!edit_text_noting(text, max_length, width, column, row, KeyCase::upper, changed) || is_blank(text))
+        return Entry::cancelled;
+    return changed ? Entry::typed : Entry::unchanged;
 }
 
 }  // namespace
