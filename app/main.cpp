@@ -14,6 +14,7 @@
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
+#include "platform/process.h"
 #include "platform/sdl_host.h"
 #include "ui/main_loop.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const ProgramOptions program{o.hull_file, data_file_folders(executable_folder(argv[0]))};
+    install_process_runner(&spawn_process_runner());  // the Run menu's programs
     if (o.headless) {
         HeadlessHost h(std::move(script.events));
         return run_program(h, program);

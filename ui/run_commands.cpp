@@ -58,7 +58,7 @@ void reopen_hull_file() {
 
 template <int K>
 void run_slot() {
-    run_program(K);
+    run_user_program(K);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void run_delete_program() {
     settings.run_programs.erase(settings.run_programs.begin() + choice);
 }
 
-void run_program(int k) {
+void run_user_program(int k) {
     if (k < 0 || k >= int(settings.run_programs.size())) return;
     const RunProgram p = settings.run_programs[std::size_t(k)];
     const bool with_file = p.add_hull_file && !hull.hull_path.empty();

@@ -39,6 +39,6 @@ void run_delete_program();
 // Runs program k (0-based): saves the design first and passes the hull file when the program asks
 // for it (a failed save runs nothing), waits for the program, reports a start that failed or a
 // status other than 0, re-reads the hull file when asked, and sets the restart flag.
-void run_program(int k);
+void run_user_program(int k);
 // The handler of Run-menu item k + 2.
 CommandHandler run_program_handler(int k);

@@ -138,7 +138,7 @@ TEST_F(RunCommands, TheHullFileIsSavedFirstAndPassedAsOneArgument) {
     const fs::path out = folder / "argument.txt";
     const fs::path tool = script("show arg.sh", "printf '%s|%s' \"$#\" \"$1\" > " + quoted(out));
     settings.run_programs = {{"&Show", quoted(tool), 1, 0}};
-    run_program(0);
+    run_user_program(0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(slurp(out), "1|" + hull_file.string());
     EXPECT_EQ(hull.design_changed, 0);
@@ -151,10 +151,10 @@ TEST_F(RunCommands, WithoutAHullFileOrTheFlagNoArgumentIsPassed) {
     const fs::path out = folder / "count.txt";
     const fs::path tool = script("count.sh", "printf '%s' \"$#\" > " + quoted(out));
     settings.run_programs = {{"&Count", quoted(tool), 1, 0}, {"c&Ount", quoted(tool), 0, 0}};
-    run_program(0);  // no hull file
+    run_user_program(0);  // no hull file
     EXPECT_EQ(slurp(out), "0");
     saved_design();
-    run_program(1);  // a hull file, but not asked for
+    run_user_program(1);  // a hull file, but not asked for
     EXPECT_EQ(slurp(out), "0");
 }
 
@@ -163,7 +163,7 @@ TEST_F(RunCommands, AProgramThatRewritesTheHullFileIsReadBackOnReturn) {
     const fs::path tool = script("rewrite.sh", "cp " + quoted(fs::path(NAVILUNE_EXAMPLES) / "trawler.hud") + " \"$1\"");
     settings.run_programs = {{"&Rewrite", quoted(tool), 1, 1}};
     hull.design_changed = 1;
-    run_program(0);
+    run_user_program(0);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(hull.design_changed, 0);
     const auto after = hull_file_test::snapshot();
@@ -181,7 +181,7 @@ TEST_F(RunCommands, AFailedSaveRunsNothing) {
     const fs::path tool = script("mark.sh", "touch " + quoted(marker));
     settings.run_programs = {{"&Mark", quoted(tool), 1, 1}};
     const auto before = hull_file_test::snapshot();
-    run_program(0);
+    run_user_program(0);
     EXPECT_EQ(messages, std::vector<std::string>{CANNOT_WRITE_FILE});
     EXPECT_FALSE(fs::exists(marker));
     EXPECT_FALSE(restart_flag);
@@ -197,12 +197,12 @@ TEST_F(RunCommands, ReopeningAsksBeforeThrowingAwayUnsavedEdits) {
     hull.y_offset[0][1] = 2.5f;
     hull.design_changed = 1;
     answers = {cancel(), ok()};
-    run_program(0);
+    run_user_program(0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].texts, reopen_changed_question().texts);
     EXPECT_EQ(hull.y_offset[0][1], 2.5f);  // kept
     hull.design_changed = 1;
-    run_program(0);
+    run_user_program(0);
     EXPECT_EQ(hull.design_changed, 0);
     EXPECT_EQ(hull.hull_name, "MY HULL");
     EXPECT_NE(hull.y_offset[0][1], 2.5f);
@@ -213,7 +213,7 @@ TEST_F(RunCommands, AHullFileThatVanishedCannotBeReopened) {
     const fs::path tool = script("remove.sh", "rm \"$1\"");
     settings.run_programs = {{"&Remove", quoted(tool), 1, 1}};
     const auto before = hull_file_test::snapshot();
-    run_program(0);
+    run_user_program(0);
     EXPECT_EQ(messages, std::vector<std::string>{CANNOT_REOPEN});
     EXPECT_EQ(hull_file_test::snapshot(), before);
 }

@@ -1,0 +1,82 @@
+// Whole sessions through File > New, Open, Erase and the Run menu: typed keys on the headless
+// screen, files in the session's folder, a real program run without a shell.
+#include "core/hull_file.h"
+#include "platform/process.h"
+#include "shell/session.h"
+#include "ui/hull_chooser.h"
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FileRunSession : public Session {
+protected:
+    void SetUp() override {
+        Session::SetUp();
+        install_process_runner(&spawn_process_runner());
+    }
+    void TearDown() override {
+        install_process_runner(nullptr);
+        Session::TearDown();
+    }
+    int status_row() const { return screen->frame.text_rows - 2; }
+};
+
+TEST_F(FileRunSession, NewWithTwoLinesThenSaveReadsBackToTheConstruction) {
+    // File > New; the dimensions as offered (two lines, 15 m, the keel as baseline); F2 asks for a
+    // name since the new hull has no file.
+    EXPECT_EQ(run("FN{Enter}{F2}boat{Enter}"), 2);
+    ASSERT_TRUE(fs::exists(folder / "boat.hud"));
+    reset_hull_for_tests();
+    ASSERT_TRUE(load_hull_file(folder / "boat.hud").ok);
+    EXPECT_EQ(hull.line_count, 2);
+    EXPECT_EQ(hull.section_count, 3);
+    EXPECT_FLOAT_EQ(hull.z_offset[0][1], -0.75f - (1.2f + 0.9f) / 2.0f);
+    EXPECT_NEAR(hull.z_offset[1][1], 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(hull.section_x[2], 15.0f - 0.75f);
+}
+
+TEST_F(FileRunSession, OpenListsTheFolderAndReadsTheNameTyped) {
+    fs::copy_file(example("trawler.hud"), folder / "trawler.hud");
+    fs::copy_file(example("sailer.hud"), folder / "SAILER.HUD");
+    fs::create_directories(folder / "older");
+    EXPECT_EQ(run("FO{Snap list}trawler{Enter}"), 2);
+    const std::string listing = snap("list");
+    EXPECT_TRUE(has(listing, LISTING_HEADING));
+    EXPECT_TRUE(has(listing, "../       older/    SAILER    trawler")) << listing;
+    EXPECT_EQ(row(status_row()).substr(0, 13), "HULL: TRAWLER");
+    EXPECT_EQ(hull.design_changed, 0);
+    EXPECT_GT(hull.section_count, 0);
+}
+
+TEST_F(FileRunSession, EraseDeletesTheHullFileOfTheNameTyped) {
+    fs::copy_file(example("trawler.hud"), folder / "old.hud");
+    EXPECT_EQ(run("FE{Snap question}old{Enter}{Enter}"), 2);
+    EXPECT_FALSE(fs::exists(folder / "old.hud"));
+}
+
+TEST_F(FileRunSession, AProgramThatRewritesTheHullFileLeavesItsContentLoaded) {
+    fs::copy_file(example("sailer.hud"), folder / "boat.hud");
+    const fs::path tool = folder / "rewrite tool.sh";
+    write_file("rewrite tool.sh", "#!/bin/sh\ncp '" + example("trawler.hud") + "' \"$1\"\n");
+    fs::permissions(tool, fs::perms::owner_all);
+    Settings with_tool = settings;
+    with_tool.run_programs = {{"&Rewrite", "\"" + tool.string() + "\"", 1, 1}};
+    write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tool));
+
+    EXPECT_EQ(run("RR", (folder / "boat.hud").string()), 2);
+    EXPECT_EQ(slurp(folder / "boat.hud"), slurp(example("trawler.hud")));
+    EXPECT_EQ(hull.design_changed, 0);
+    EXPECT_EQ(row(status_row()).substr(0, 10), "HULL: BOAT");
+    const int lines = hull.total_line_count;
+    reset_hull_for_tests();
+    ASSERT_TRUE(load_hull_file(example("trawler.hud")).ok);
+    EXPECT_EQ(lines, hull.total_line_count);
+}
+
+}  // namespace
