@@ -103,20 +103,52 @@ CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& 
     return s1 < s2 ? CurveCrossings{s2, s1} : CurveCrossings{s1, s2};
 }
 
-ArcHeelTerms arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos) {
-    ArcHeelTerms t;
-    t.start = add(mul(a.y0, sin), mul(a.z0, cos));
-    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
-    const QuickReal q2 = sub(mul(sin, a.a2), mul(cos, a.b2));
-    t.reach = add(quick_abs(q1), quick_abs(q2));
+namespace {
+
+// The heel-free part of I(1): the chord term less the bulge.
+QuickReal arc_shape(const SectionArc& a) {
     const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    t.rise = add(mul(cos, dy), mul(sin, dz));
-    t.half_drop = mul(0.5f, sub(mul(sin, dy), mul(cos, dz)));
     const QuickReal chord = mul(0.5f, mul(dy, dz));
     const QuickReal cubic = mul(ONE_THIRD, add(mul(a.a1, a.b2), mul(2.0f, mul(a.a2, a.b1))));
     const QuickReal bulge = add(mul(0.5f, mul(a.a1, a.b1)), add(cubic, mul(0.5f, mul(a.a2, a.b2))));
-    t.shape = sub(chord, bulge);
+    return sub(chord, bulge);
+}
+
+// A product with -sin from the product with sin: the sign flips, except that the quick product
+// gives +0 for nothing whatever the signs.
+QuickReal flipped(QuickReal product) { return product == 0.0f ? 0.0f : quick_neg(product); }
+
+// The side's terms from the products with its sine (ys = y0 sin, sa = sin a1, ...) and cosine.
+ArcHeelTerms side_terms(QuickReal ys, QuickReal zc, QuickReal sa1, QuickReal cb1, QuickReal sa2, QuickReal cb2,
+                        QuickReal cdy, QuickReal sdz, QuickReal sdy, QuickReal cdz, QuickReal shape) {
+    ArcHeelTerms t;
+    t.start = add(ys, zc);
+    t.q1 = sub(sa1, cb1);
+    t.q2 = sub(sa2, cb2);
+    t.reach = add(quick_abs(t.q1), quick_abs(t.q2));
+    t.rise = add(cdy, sdz);
+    t.half_drop = mul(0.5f, sub(sdy, cdz));
+    t.shape = shape;
     return t;
+}
+
+}  // namespace
+
+ArcHeelTerms arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos) {
+    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
+    return side_terms(mul(a.y0, sin), mul(a.z0, cos), mul(sin, a.a1), mul(cos, a.b1), mul(sin, a.a2),
+                      mul(cos, a.b2), mul(cos, dy), mul(sin, dz), mul(sin, dy), mul(cos, dz), arc_shape(a));
+}
+
+void arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeelTerms& first,
+                    ArcHeelTerms& mirrored) {
+    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
+    const QuickReal ys = mul(a.y0, sin), zc = mul(a.z0, cos), sa1 = mul(sin, a.a1), cb1 = mul(cos, a.b1);
+    const QuickReal sa2 = mul(sin, a.a2), cb2 = mul(cos, a.b2), cdy = mul(cos, dy), sdz = mul(sin, dz);
+    const QuickReal sdy = mul(sin, dy), cdz = mul(cos, dz), shape = arc_shape(a);
+    first = side_terms(ys, zc, sa1, cb1, sa2, cb2, cdy, sdz, sdy, cdz, shape);
+    mirrored = side_terms(flipped(ys), zc, flipped(sa1), cb1, flipped(sa2), cb2, cdy, flipped(sdz), flipped(sdy),
+                          cdz, shape);
 }
 
 QuickReal whole_arc_area(const ArcHeelTerms& t, QuickReal w) { return add(mul(add(w, t.half_drop), t.rise), t.shape); }

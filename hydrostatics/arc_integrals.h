@@ -63,12 +63,16 @@ ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFram
 // up and down (balancing) reuses them.
 struct ArcHeelTerms {
     QuickReal start = 0.0f;      // y0*sin + z0*cos: the start depth is start - c
+    QuickReal q1 = 0.0f, q2 = 0.0f;  // the depth along the arc is start - c + q1 s + q2 s^2
     QuickReal reach = 0.0f;      // |q1| + |q2|, the most the depth changes along the arc
     QuickReal rise = 0.0f;       // the change of t over the arc
     QuickReal half_drop = 0.0f;  // half the change of d over the arc
     QuickReal shape = 0.0f;      // the heel-free part of I(1): the chord term less the bulge
 };
 ArcHeelTerms arc_heel_terms(const SectionArc& arc, QuickReal sin, QuickReal cos);
+// For sin and -sin at once, sharing the products; each equals arc_heel_terms of its side.
+void arc_heel_terms(const SectionArc& arc, QuickReal sin, QuickReal cos, ArcHeelTerms& first,
+                    ArcHeelTerms& mirrored);
 // I(1), the area integral over the whole arc, for a start depth w.
 QuickReal whole_arc_area(const ArcHeelTerms& terms, QuickReal w);
 

@@ -79,6 +79,16 @@ SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, Quic
     return t;
 }
 
+void section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeelTerms& first,
+                        SectionHeelTerms& mirrored) {
+    first.sin = sin;
+    mirrored.sin = quick_neg(sin);
+    first.cos = mirrored.cos = cos;
+    arc_heel_terms(arcs.top.arc, sin, cos, first.top, mirrored.top);
+    for (int i = 0; i < arcs.count; ++i) arc_heel_terms(arcs.girth[i].arc, sin, cos, first.girth[i], mirrored.girth[i]);
+    if (arcs.has_bottom) arc_heel_terms(arcs.bottom.arc, sin, cos, first.bottom, mirrored.bottom);
+}
+
 HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& t, QuickReal c) {
     const WaterlineFrame f{t.sin, t.cos, c};
     HalfSection r;
@@ -205,33 +215,35 @@ struct Deepest {
     QuickReal y = 0.0f, z = 0.0f;
     int position = 0;
     bool any = false;
-    void offer(QuickReal v, QuickReal py, QuickReal pz, int code) {
-        if (any && !(quick_sign(sub(v, value)) > 0)) return;
+    bool beats(QuickReal v) const { return !any || quick_sign(sub(v, value)) > 0; }
+    void take(QuickReal v, QuickReal py, QuickReal pz, int code) {
         any = true;
         value = v;
         y = py;
         z = pz;
         position = code;
     }
+    void offer(QuickReal v, QuickReal py, QuickReal pz, int code) {
+        if (beats(v)) take(v, py, pz, code);
+    }
 };
 
-// The largest y*sin + z*cos inside the arc (0 < s < 1), where its derivative vanishes.
-void offer_inside(Deepest& d, const SectionArc& a, QuickReal sin, QuickReal cos, QuickReal y_sign, int code) {
-    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
-    const QuickReal q2 = sub(mul(sin, a.a2), mul(cos, a.b2));
+// The largest y*sin + z*cos inside the arc (0 < s < 1), where its derivative q1 + 2 q2 s vanishes.
+void offer_inside(Deepest& d, const SectionArc& a, const ArcHeelTerms& t, QuickReal y_sign, int code) {
     // A maximum inside needs a rising start (q1 > 0) turning down (q2 < 0) before s = 1.
-    if (!(quick_sign(q1) > 0 && quick_sign(q2) < 0)) return;
-    const QuickReal s = quick_neg(quick_div(q1, mul(2.0f, q2)));
+    if (!(quick_sign(t.q1) > 0 && quick_sign(t.q2) < 0)) return;
+    const QuickReal s = quick_neg(quick_div(t.q1, mul(2.0f, t.q2)));
     if (!(quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) < 0)) return;
+    const QuickReal v = add(t.start, mul(s, add(t.q1, mul(s, t.q2))));
+    if (!d.beats(v)) return;
     const QuickReal y = add(a.y0, mul(s, add(a.a1, mul(s, a.a2))));
-    const QuickReal z = sub(a.z0, mul(s, add(a.b1, mul(s, a.b2))));
-    d.offer(add(mul(y, sin), mul(z, cos)), mul(y_sign, y), z, code);
+    d.take(v, mul(y_sign, y), sub(a.z0, mul(s, add(a.b1, mul(s, a.b2)))), code);
 }
 
-}  // namespace
-
-DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
-                                   int sides) {
+// Over the sides asked for, the terms of arc i on a side given by terms(i, mirrored).
+template <typename Terms>
+DeepestPoint deepest_of(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos, int sides,
+                        Terms terms) {
     const int n = hull.line_count;
     Deepest d;
     const SectionArc& top = arcs.top.arc;
@@ -240,20 +252,38 @@ DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickRe
         d.offer(add(mul(top_y, sin), mul(top_z, cos)), top_y, top_z, 0);
         for (int i = 0; i < arcs.count; ++i) {
             const GirthArc& g = arcs.girth[i];
-            offer_inside(d, g.arc, sin, cos, 1.0f, 2 * g.line - 1);
-            d.offer(add(mul(g.arc.y0, sin), mul(g.arc.z0, cos)), g.arc.y0, g.arc.z0, 2 * g.line);
+            const ArcHeelTerms& t = terms(i, false);
+            offer_inside(d, g.arc, t, 1.0f, 2 * g.line - 1);
+            d.offer(t.start, g.arc.y0, g.arc.z0, 2 * g.line);
         }
     }
-    if (!(sides & MIRRORED_SIDE)) return DeepestPoint{sub(c, d.value), d.y, d.z, d.position};
-    const QuickReal msin = quick_neg(sin);
-    for (int i = arcs.count - 1; i >= 0; --i) {
-        const GirthArc& g = arcs.girth[i];
-        d.offer(add(mul(g.arc.y0, msin), mul(g.arc.z0, cos)), quick_neg(g.arc.y0), g.arc.z0,
-                4 * n - 2 * g.line);
-        offer_inside(d, g.arc, msin, cos, -1.0f, 4 * n - 2 * g.line + 1);
+    if (sides & MIRRORED_SIDE) {
+        for (int i = arcs.count - 1; i >= 0; --i) {
+            const GirthArc& g = arcs.girth[i];
+            const ArcHeelTerms& t = terms(i, true);
+            d.offer(t.start, quick_neg(g.arc.y0), g.arc.z0, 4 * n - 2 * g.line);
+            offer_inside(d, g.arc, t, -1.0f, 4 * n - 2 * g.line + 1);
+        }
+        d.offer(add(mul(top_y, quick_neg(sin)), mul(top_z, cos)), quick_neg(top_y), top_z, 4 * n);
     }
-    d.offer(add(mul(top_y, msin), mul(top_z, cos)), quick_neg(top_y), top_z, 4 * n);
     return DeepestPoint{sub(c, d.value), d.y, d.z, d.position};
+}
+
+}  // namespace
+
+DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
+                                   int sides) {
+    ArcHeelTerms t;
+    return deepest_of(arcs, c, sin, cos, sides, [&](int i, bool mirrored) -> const ArcHeelTerms& {
+        return t = arc_heel_terms(arcs.girth[i].arc, mirrored ? quick_neg(sin) : sin, cos);
+    });
+}
+
+DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeelTerms& first,
+                                   const SectionHeelTerms& mirrored, QuickReal c) {
+    return deepest_of(arcs, c, first.sin, first.cos, BOTH_SIDES, [&](int i, bool m) -> const ArcHeelTerms& {
+        return m ? mirrored.girth[i] : first.girth[i];
+    });
 }
 
 DeepestPoint deepest_section_point(int slot, QuickReal c) {

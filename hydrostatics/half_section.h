@@ -41,6 +41,9 @@ struct SectionHeelTerms {
     std::array<ArcHeelTerms, MAX_LINES> girth{};
 };
 SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
+// Both sides at once, each the same as section_heel_terms of its side.
+void section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeelTerms& first,
+                        SectionHeelTerms& mirrored);
 
 // One side of the section at the slot for the waterline (c, sin, cos); the mirrored side passes -sin.
 HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
@@ -60,3 +63,6 @@ enum SideFlags : int { FIRST_SIDE = 1, MIRRORED_SIDE = 2, BOTH_SIDES = 3 };
 DeepestPoint deepest_section_point(int slot, QuickReal c);
 DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
                                    int sides = BOTH_SIDES);
+// Both sides, from the section's heel terms.
+DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeelTerms& first,
+                                   const SectionHeelTerms& mirrored, QuickReal c);

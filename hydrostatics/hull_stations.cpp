@@ -130,9 +130,8 @@ const StationHeelTerms& Station::heel_terms(QuickReal sin, QuickReal cos) const 
     heel.valid = true;
     heel.sin = sin;
     heel.cos = cos;
-    heel.first = section_heel_terms(arcs, sin, cos);
-    heel.mirrored = section_heel_terms(arcs, quick_neg(sin), cos);
-    heel.deepest = quick_neg(deepest_section_point(arcs, 0.0f, sin, cos).clearance);
+    section_heel_terms(arcs, sin, cos, heel.first, heel.mirrored);
+    heel.deepest = quick_neg(deepest_section_point(arcs, heel.first, heel.mirrored, 0.0f).clearance);
     return heel;
 }
 

@@ -216,3 +216,25 @@ TEST(ArcIntegrals, TheNoCrossingMarkersNeverCount) {
     EXPECT_FALSE(wet.found || dry.found);
     EXPECT_EQ(wet.breadth_sum, 0.0f);
 }
+
+TEST(ArcIntegrals, BothSidesAtOnceGiveEachSidesOwnTerms) {
+    for (const ArcCase& k : cases) {
+        const WaterlineFrame f = frame(reference(k));
+        ArcHeelTerms first, mirrored;
+        arc_heel_terms(k.arc, f.sin, f.cos, first, mirrored);
+        for (const auto& [both, single] : {std::pair{first, arc_heel_terms(k.arc, f.sin, f.cos)},
+                                           std::pair{mirrored, arc_heel_terms(k.arc, quick_neg(f.sin), f.cos)}}) {
+            EXPECT_EQ(both.start, single.start) << k.what;
+            EXPECT_EQ(both.q1, single.q1) << k.what;
+            EXPECT_EQ(both.q2, single.q2) << k.what;
+            EXPECT_EQ(both.reach, single.reach) << k.what;
+            EXPECT_EQ(both.rise, single.rise) << k.what;
+            EXPECT_EQ(both.half_drop, single.half_drop) << k.what;
+            EXPECT_EQ(both.shape, single.shape) << k.what;
+        }
+        // The whole arc's area from the terms is I(1).
+        const QuickReal w = arc_start_depth(k.arc, f);
+        EXPECT_NEAR(whole_arc_area(first, w),
+                    arc_waterline_area(1.0f, f.sin, f.cos, w, k.arc.a1, k.arc.a2, k.arc.b1, k.arc.b2), 1e-4 * EXTENT);
+    }
+}
