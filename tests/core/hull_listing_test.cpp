@@ -84,6 +84,9 @@ TEST_F(HullListing, TypedNamesStandForHullFilesInTheFolder) {
         {"/elsewhere/boat", "/elsewhere/boat.hud"},
     };
     for (const auto& c : cases) EXPECT_EQ(hull_file_path(folder, c.typed), c.expected) << c.typed;
+    // A file to be made keeps the name as typed, even where a case of its extension exists.
+    EXPECT_EQ(typed_hull_path(folder, "UPPER"), folder / "UPPER.hud");
+    EXPECT_EQ(typed_hull_path(folder, "UPPER.Hud"), folder / "UPPER.Hud");
     EXPECT_TRUE(hull_file_exists(folder / "UPPER.hud"));
     EXPECT_FALSE(hull_file_exists(folder / "none.hud"));
     EXPECT_TRUE(has_hull_extension("a.HuD"));
