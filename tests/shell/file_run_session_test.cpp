@@ -80,3 +80,18 @@ TEST_F(FileRunSession, AProgramThatRewritesTheHullFileLeavesItsContentLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileRunSession, AProgramThatFailsIsReportedAndTheMenusComeBack) {
+    Settings with_tools = settings;
+    with_tools.run_programs = {{"&False", "/bin/false", 0, 0}, {"&Missing", "/no/such/program", 0, 0}};
+    write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tools));
+    EXPECT_EQ(run("RF{Snap failed}{Wait 400}RM{Snap missing}"), 2);
+    EXPECT_TRUE(has(snap("failed"), "PROGRAM ENDED WITH STATUS 1")) << snap("failed");
+    EXPECT_TRUE(has(snap("missing"), "NOT ENOUGH MEMORY OR PROGRAM NOT FOUND")) << snap("missing");
+    EXPECT_EQ(row(0), "File  Edit  View  Stat  Drag  Plate Tanks Run   Conf  Help");
+    EXPECT_EQ(window_depth(), 0);
+}
+
+}  // namespace
