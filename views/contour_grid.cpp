@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/far_memory.h"
 #include "core/hull.h"
@@ -114,6 +115,13 @@ public:
     bool trace_level(QuickReal b) {
         b_ = b;
         crossed_ = false;
+        // Each node's side of the level, found once: the edge tests read it several times.
+        below_.assign(std::size_t(g_.columns) * GRID_ROWS, 0);
+        for (int c = 0; c < g_.columns; ++c)
+            for (int s = 0; s < g_.rows; ++s) {
+                const std::size_t k = g_.at(s, c);
+                below_[k] = quick_sign(quick_sub(g_.ls()[k], b_)) < 0;
+            }
         std::fill(g_.flags(), g_.flags() + std::size_t(g_.columns) * GRID_ROWS * 2, uint8_t(0));
         start_contour();
         spiral();
@@ -122,7 +130,7 @@ public:
 
 private:
     QuickReal level(Node n) const { return g_.ls()[g_.at(n.s, n.c)]; }
-    bool below(Node n) const { return quick_sign(quick_sub(level(n), b_)) < 0; }
+    bool below(Node n) const { return below_[g_.at(n.s, n.c)] != 0; }
 
     uint8_t& flag(Node a, Node b) {
         const Node low{std::min(a.s, b.s), std::min(a.c, b.c)};
@@ -159,8 +167,10 @@ private:
         int turns = 0;
         bool following = !scanning_hit;
         for (;;) {
-            uint8_t& f = flag(a, b);
-            if (f || below(a) == below(b)) {
+            // Most edges lie wholly on one side: that test comes first, the visited flag after.
+            const bool same_side = below(a) == below(b);
+            uint8_t* f = same_side ? nullptr : &flag(a, b);
+            if (same_side || *f) {
                 if (!following) return;
                 if (++turns < 4) {
                     const int t = ds;
@@ -173,7 +183,7 @@ private:
                 crossed_ = true;
                 break;
             }
-            f = 1;
+            *f = 1;
             following = true;
             turns = 0;
             emit(a, b);
@@ -213,6 +223,7 @@ private:
     int code_;
     QuickReal b_ = 0.0f;
     bool crossed_ = false;
+    std::vector<uint8_t> below_;
     bool first_pending_ = true;
     QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
 };

@@ -20,8 +20,7 @@ struct Point2 {
 
 // The intermediate points of one segment, from the upper line towards line w, by forward
 // differences of the two parabolas at the step h (additions only per point).
-void segment_points(const SectionCurve& c, QuickReal y_w, QuickReal z_w, int q, QuickReal h,
-                    const std::function<void(QuickReal, QuickReal)>& point) {
+void segment_points(const SectionCurve& c, QuickReal y_w, QuickReal z_w, int q, QuickReal h, SectionPoints& out) {
     const QuickReal h2 = quick_mul(h, h);
     const QuickReal first = quick_add(quick_add(h, h), h2);  // (s + h)^2 - s^2 at s = 1
     QuickReal vy = quick_add(c.ay1, c.ay2), vz = quick_add(c.az1, c.az2);
@@ -31,7 +30,7 @@ void segment_points(const SectionCurve& c, QuickReal y_w, QuickReal z_w, int q, 
     for (int k = 0; k < q; ++k) {
         vy = quick_add(vy, dy), vz = quick_add(vz, dz);
         dy = quick_add(dy, ddy), dz = quick_add(dz, ddz);
-        point(quick_add(y_w, vy), quick_sub(z_w, vz));
+        out.add(quick_add(y_w, vy), quick_sub(z_w, vz));
     }
 }
 
@@ -79,8 +78,8 @@ std::vector<Point2> inner_run(const std::vector<Point2>& run, float t) {
 
 }  // namespace
 
-void walk_section(int section, int tank_side, const std::function<void()>& new_run,
-                  const std::function<void(QuickReal y, QuickReal z)>& point) {
+void section_points(int section, int tank_side, SectionPoints& out) {
+    out.clear();
     if (section < 0 || section >= SECTION_SLOTS || hull.line_count < 1) return;
     const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
     const QuickReal h = float(-1.0 / double(q + 1));
@@ -88,15 +87,15 @@ void walk_section(int section, int tank_side, const std::function<void()>& new_r
     bool pending = true, group_drawn = true;
     Point2 end{hull.y_offset[0][section], hull.z_offset[0][section]};
     TangentCarry carry;
-    new_run();
+    out.new_run();
     for (int w = 1; w < count; ++w) {
         if (starts_tank_group(w)) {
-            if (pending) point(end.y, end.z);
+            if (pending) out.add(end.y, end.z);
             pending = false;
             carry = TangentCarry{};
             group_drawn = tank_side == 2 || int(tank_side_flag(line_tank(w))) == tank_side;
             if (group_drawn && line_exists_at(w, section)) {
-                new_run();
+                out.new_run();
                 end = {hull.y_offset[w][section], hull.z_offset[w][section]};
                 pending = true;
             }
@@ -106,28 +105,47 @@ void walk_section(int section, int tank_side, const std::function<void()>& new_r
         const Point2 own{hull.y_offset[w][section], hull.z_offset[w][section]};
         if (!pending) {
             // A group whose first line is missing here starts at its first line that exists.
-            new_run();
+            out.new_run();
             end = own;
             pending = true;
             continue;
         }
-        point(end.y, end.z);
+        out.add(end.y, end.z);
         const SectionCurve c = section_curve(section, w, carry);
         carry = carry_tangent(c, carry);
-        if (!is_straight(w, section)) segment_points(c, own.y, own.z, q, h, point);
+        if (!is_straight(w, section)) segment_points(c, own.y, own.z, q, h, out);
         end = own;
     }
-    if (pending) point(end.y, end.z);
+    if (pending) out.add(end.y, end.z);
+}
+
+void walk_section(int section, int tank_side, const std::function<void()>& new_run,
+                  const std::function<void(QuickReal y, QuickReal z)>& point) {
+    SectionPoints points;
+    section_points(section, tank_side, points);
+    for (std::size_t r = 0; r < points.run_start.size(); ++r) {
+        new_run();
+        const std::size_t end = r + 1 < points.run_start.size() ? points.run_start[r + 1] : points.y.size();
+        for (std::size_t k = points.run_start[r]; k < end; ++k) point(points.y[k], points.z[k]);
+    }
 }
 
 void draw_section(int section, int tank_side, float side, int code) {
     if (drawing.line_count < hull.line_count) drawing.line_count = hull.line_count;
     use_layer('S', section);
-    walk_section(section, tank_side, [] { pen_up(); }, [&](QuickReal y, QuickReal z) {
+    // Kept between calls: a view draws hundreds of sections, each of a few hundred points.
+    static SectionPoints points;
+    section_points(section, tank_side, points);
+    std::size_t next_run = 0;
+    for (std::size_t k = 0; k < points.y.size(); ++k) {
+        if (next_run < points.run_start.size() && points.run_start[next_run] == k) {
+            pen_up();
+            ++next_run;
+        }
         QuickReal px, py;
-        place(section, y, side, px, py);
-        project_point(px, py, z, code);
-    });
+        place(section, points.y[k], side, px, py);
+        project_point(px, py, points.z[k], code);
+    }
     pen_up();
 }
 

@@ -2,17 +2,36 @@
 // inside it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "geometry/quick_real.h"
 
-// Walks the points of a section's curve from line 0 down: each line's point, and between two lines
-// the points_between_lines points of the curve (none for a straight segment). new_run is called
-// before the first point of each continuous run (the hull lines, then each tank group drawn).
-// tank_side 0 or 1 takes the tank groups whose side flag equals it, 2 all of them, and
-// HULL_LINES_ONLY none. At section 0
-// the curve's y is the stem offset (how far forward of section 0 the point lies).
+// The points of a section's curve, run by run.
+struct SectionPoints {
+    std::vector<QuickReal> y, z;
+    std::vector<std::size_t> run_start;  // index of the first point of each run
+    void clear() {
+        y.clear();
+        z.clear();
+        run_start.clear();
+    }
+    void new_run() { run_start.push_back(y.size()); }
+    void add(QuickReal py, QuickReal pz) {
+        y.push_back(py);
+        z.push_back(pz);
+    }
+};
+
+// The points of a section's curve from line 0 down: each line's point, and between two lines the
+// points_between_lines points of the curve (none for a straight segment), in continuous runs (the
+// hull lines, then each tank group drawn). tank_side 0 or 1 takes the tank groups whose side flag
+// equals it, 2 all of them, and HULL_LINES_ONLY none. At section 0 the curve's y is the stem
+// offset (how far forward of section 0 the point lies).
 constexpr int HULL_LINES_ONLY = -1;
+void section_points(int section, int tank_side, SectionPoints& out);
+// The same points handed over one by one: new_run before the first point of each run.
 void walk_section(int section, int tank_side, const std::function<void()>& new_run,
                   const std::function<void(QuickReal y, QuickReal z)>& point);
 

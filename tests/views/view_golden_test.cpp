@@ -6,6 +6,7 @@
 #include "devices/golden.h"
 #include "views/view_commands.h"
 #include "views/view_fixture.h"
+#include "views/view_transform.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ TEST_F(ViewGolden, WaterlinesInPlanButtocksInProfileDiagonalsInTheBodyPlan) {
             expect_golden(frame(), std::string("view_") + example + "_" + f.name);
             EXPECT_TRUE(messages.empty());
         }
+}
+
+// A perspective from the bow quarter, above the deck, with the waterlines from the flotation line
+// down: the hull upright, the stem towards the eye.
+TEST_F(ViewGolden, PerspectiveFromTheQuarterWithWaterlines) {
+    for (const char* example : EXAMPLES) {
+        SCOPED_TRACE(example);
+        load_example(example);
+        view_settings.azimuth = 35.0f;
+        view_settings.eye_y = 12.0f;
+        view_settings.eye_z = 60.0f;
+        update_elevation();
+        view_options.waterline_interval = std::string(example) == "trawler" ? 0.5f : 0.25f;
+        view_full_perspective();
+        expect_golden(frame(), std::string("view_") + example + "_quarter_persp");
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 }  // namespace
