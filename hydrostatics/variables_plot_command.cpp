@@ -261,8 +261,10 @@ void stat_variables_plot() {
         return;
     }
     if (e == Entry::refused) return;
-    if ((r.y == v::FREEBD || r.x == v::FREEBD) && !choose_freeboard(r.freeboard)) return;
+    // The choices are kept for the next time, even when the freeboard dialog ends the command.
     variables_plot_state.request = r;
+    if ((r.y == v::FREEBD || r.x == v::FREEBD) && !choose_freeboard(variables_plot_state.request.freeboard)) return;
+    r = variables_plot_state.request;
     if (!has_mass_to_balance(r.stepped)) {
         ui_message(NO_DISPLACEMENT_MESSAGE);
         return;

@@ -2,6 +2,7 @@
 // the floating condition restored, and golden images of the variables plot and the area plot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <stdexcept>
@@ -222,6 +223,48 @@ TEST_F(StatPlots, TheNoneValueNeverStretchesTheAxisAndAConstantCurveHasOne) {
     EXPECT_EQ(last_plot_frame().y.min, 0.0f);
     EXPECT_GE(last_plot_frame().y.max, 3.0f);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StatPlots, ADashedCurveLeavesTheMiddleOfEachSegmentBlank) {
+    open_screen();
+    const float x[] = {0.0f, 10.0f}, frame_y[] = {0.0f, 10.0f};
+    ASSERT_TRUE(plot_curve(x, frame_y, "X", "Y", NO_Y_INCLUDE));
+    const Framebuffer plotted = frame();
+    const float y[] = {5.0f, 5.0f};  // across the middle of the frame
+    add_plot_curve(x, y, CurveStyle::dashed);
+    // The pixels the dashed line added along its row, as fractions of the frame's width.
+    std::vector<int> added;
+    for (int r = 0; r < frame().height(); ++r)
+        for (int c = 0; c < frame().width(); ++c)
+            if (frame().pixel(c, r) != plotted.pixel(c, r)) added.push_back(c);
+    ASSERT_FALSE(added.empty());
+    const auto [lo, hi] = std::minmax_element(added.begin(), added.end());
+    const double span = *hi - *lo;
+    int middle = 0, ends = 0;
+    for (int c : added) {
+        const double f = (c - *lo) / span;
+        if (f > 0.32 && f < 0.68) ++middle;
+        if (f < 0.28 || f > 0.72) ++ends;
+    }
+    EXPECT_EQ(middle, 0);
+    EXPECT_GT(ends, 0);
+}
+
+TEST_F(StatPlots, AFreeboardOutsideTheHullIsRefused) {
+    load_example("trawler.hud");
+    open_screen();
+    // FREEBD against HEEL: the line and section prompts, then the freeboard dialog asks again.
+    type("FREEBD\rHEEL\r2\r0\r\r0\r30\r10\rY");
+    answers = {[](std::span<const DialogField> f) {
+        *std::get<int16_t*>(f[0].target) = 1;   // not the minimum: section and line as given
+        *std::get<int16_t*>(f[1].target) = 99;  // no such section
+        return 1;
+    }};
+    stat_variables_plot();
+    EXPECT_EQ(dialogs, std::vector<std::string>{"3010"});
+    EXPECT_EQ(messages, std::vector<std::string>{INDEX_OUT_OF_RANGE});
+    EXPECT_EQ(variables_plot_state.points.size(), 0u);
+    EXPECT_EQ(variables_plot_state.request.freeboard.line, 2);  // the prompt's line was kept
 }
 
 TEST_F(StatPlots, VariablesPlotOfGzAgainstHeelForTheTrawler) {
