@@ -25,6 +25,10 @@ ViewWindow current_window() {
 
 void use_window(const ViewWindow& w) { set_window(w.x_min, w.x_max, w.y_min, w.y_max); }
 
+// The X-positive direction as a sign: a setting of 0 (which only a configuration file can give)
+// means the stem to the left, as -1 does, rather than a window of no width.
+float x_sign() { return settings.x_direction > 0.0f ? 1.0f : -1.0f; }
+
 // Steps every view command begins with; false when there is nothing to draw.
 bool begin_view(ViewCommand self, bool zoomable, bool orthogonal) {
     if (hull.section_count < 1 || hull.line_count < 1) return false;
@@ -93,7 +97,7 @@ void run_perspective(ViewCommand self, float side_from, float side_to) {
 
 void view_general_orthogonal() {
     if (!begin_view(view_general_orthogonal, false, true)) return;
-    const GeneralArrangement a = general_arrangement(hull_extents(), area_ratio(), settings.x_direction);
+    const GeneralArrangement a = general_arrangement(hull_extents(), area_ratio(), x_sign());
     use_window(a.plan);
     clear_drawing_area();
     draw_profile_view(a.profile.x_min, a.profile.x_max, a.profile.y_min, a.profile.y_max);
@@ -106,7 +110,7 @@ void view_general_orthogonal() {
 
 void view_top() {
     if (!begin_view(view_top, true, true)) return;
-    const ViewWindow w = orthogonal_window(top_view_window(hull_extents(), area_ratio(), settings.x_direction));
+    const ViewWindow w = orthogonal_window(top_view_window(hull_extents(), area_ratio(), x_sign()));
     clear_drawing_area();
     draw_plan_view(w.x_min, w.x_max, w.y_min, w.y_max);
     draw_scale_bar(w.x_min, w.x_max, w.y_min, w.y_max);
@@ -115,7 +119,7 @@ void view_top() {
 
 void view_elevation() {
     if (!begin_view(view_elevation, true, true)) return;
-    const ViewWindow w = orthogonal_window(elevation_window(hull_extents(), area_ratio(), settings.x_direction));
+    const ViewWindow w = orthogonal_window(elevation_window(hull_extents(), area_ratio(), x_sign()));
     clear_drawing_area();
     draw_profile_view(w.x_min, w.x_max, w.y_min, w.y_max);
     draw_scale_bar(w.x_min, w.x_max, w.y_min, w.y_max);

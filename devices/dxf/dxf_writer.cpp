@@ -36,7 +36,12 @@ void note_point(double x, double y, double z) {
     }
 }
 
-double written_x(float a) { return require_finite(double(w.x_origin) - double(settings.x_direction) * double(a)); }
+// X runs against hull x with the stem to the right; a direction of 0 counts as the stem to the left,
+// as it does on the screen, rather than folding every X onto the origin.
+double written_x(float a) {
+    const double direction = settings.x_direction > 0.0f ? 1.0 : -1.0;
+    return require_finite(double(w.x_origin) - direction * double(a));
+}
 
 class DxfVertices : public VertexTarget {
 public:

@@ -132,7 +132,7 @@ TEST_F(DxfWriterTest, ANestedBeginWritesOneHeader) {
 }
 
 TEST_F(DxfWriterTest, XDecreasesAsHullXGrowsWithTheStemToTheRight) {
-    for (float direction : {1.0f, -1.0f}) {
+    for (float direction : {1.0f, -1.0f, 0.0f}) {  // 0, from a configuration file, is the stem left
         dxf_reset();
         settings.x_direction = direction;
         dxf_writer.x_origin = 5.0f;

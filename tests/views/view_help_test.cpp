@@ -1,0 +1,69 @@
+// Every field and option of the View menu's dialogs and of File > DXF output has a help page of its
+// own in the help files the build makes, and every View command has its item page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devices/dxf/dxf_output.h"
+#include "ui/command_tree.h"
+#include "ui/help_file.h"
+#include "views/view_commands.h"
+#include "views/view_options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ViewHelp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
+        ASSERT_TRUE(load_help_files({tests.parent_path() / "app"})) << "help files not built";
+    }
+    void TearDown() override { reset_help_files_for_tests(); }
+
+    static void expect_page(int title, int item, int context, const std::string& what) {
+        const int r = find_help_record(help_files.index, uint32_t(title + 1), uint32_t(item + 1), uint32_t(context));
+        ASSERT_GE(r, 0) << what;
+        EXPECT_EQ(help_files.index[std::size_t(r)].key2, uint32_t(context)) << what << " has no page of its own";
+        HelpWalk walk(help_files, uint32_t(title + 1), uint32_t(item + 1), uint32_t(context));
+        const auto page = walk.next_page();
+        ASSERT_TRUE(page) << what;
+        EXPECT_GE(page->lines.size(), 3u) << what;
+    }
+};
+
+TEST_F(ViewHelp, EveryFieldAndOptionHasItsPage) {
+    ViewOptions o;
+    float real = 0.0f;
+    int16_t number = 0;
+    const struct {
+        int title, item;
+        DialogBox box;
+        std::vector<DialogField> fields;
+    } dialogs[] = {
+        {VIEW_MENU, 7, viewing_position_dialog("0110"), {real_field(real), real_field(real), real_field(real)}},
+        {VIEW_MENU, 8, view_options_dialog(),
+         {real_field(real), real_field(real), text_field(o.lines_to_plot), text_field(o.sections_to_plot),
+          real_field(real), yes_no_field(number), yes_no_field(number), yes_no_field(number), yes_no_field(number),
+          option_field(number)}},
+        {FILE_MENU, 10, dxf_output_dialog(),
+         {integer_field(number), real_field(real), option_field(number), option_field(number)}},
+    };
+    for (const auto& d : dialogs) {
+        const DialogBinding b = bind_dialog(d.box, d.fields);
+        ASSERT_TRUE(b.layout) << d.box.texts[0] << ": " << b.problem;
+        for (const BoundLine& line : b.layout->lines)
+            if (line.help > 0) expect_page(d.title, d.item, line.help, d.box.texts[0] + " " + line.text);
+    }
+}
+
+TEST_F(ViewHelp, EveryViewCommandHasItsPage) {
+    const PullDown& view = pull_down_menu(VIEW_MENU);
+    for (std::size_t k = 0; k < view.entries.size(); ++k) expect_page(VIEW_MENU, int(k), 0, view.entries[k].text);
+    expect_page(FILE_MENU, 10, 0, "&DXF output");
+}
+
+}  // namespace
