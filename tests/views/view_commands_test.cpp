@@ -10,6 +10,8 @@
 #include "geometry/hull_builder.h"
 #include "ui/host_key_source.h"
 #include "ui/index_list.h"
+#include "ui/mouse.h"
+#include "platform/key_script.h"
 #include "ui/key_codes.h"
 #include "ui/key_reader.h"
 #include "views/drawing_context.h"
@@ -241,6 +243,37 @@ TEST_F(ViewCommands, ZoomWithEscapeRedrawsTheFittedView) {
     screen.type_keys({KEY_ESCAPE});
     view_zoom();
     EXPECT_EQ(frame().pixels, fitted.pixels);
+    reset_key_reader_for_tests();
+}
+
+// With the mouse, a press takes the corner nearest the pointer there, and the right button ends
+// the choice: the box from that point to the other corner becomes the window, widened to the
+// area's proportions about its centre.
+TEST_F(ViewCommands, ZoomWithTheMouseMovesTheNearestCorner) {
+    load_example("trawler");
+    settings.mouse = 1;
+    mouse_init();
+    use_host_keys();
+    view_top();
+    const auto fitted = view_settings.saved_window;
+    const DeviceState& d = current_device;
+    const float width = float(d.area_right - d.area_left), height = float(d.area_bottom - d.area_top);
+    auto world = [&](int column) { return fitted[0] + float(column - d.area_left) / width * (fitted[1] - fitted[0]); };
+    // The box's corners start at a quarter of the area in from each side; the click is nearest
+    // the top-left one.
+    const int x0 = d.area_left + 10, y0 = d.area_top + 14;
+    const int x1 = d.area_right - int(width) / 4, y1 = d.area_bottom - int(height) / 4;
+    screen.play(parse_key_script("{Click " + std::to_string(x0) + " " + std::to_string(y0) + "}{RightClick 600 460}").events);
+    view_zoom();
+    float left = float(x0), right = float(x1);
+    const float box_height = float(y1 - y0);
+    if (right - left < width / height * box_height) {
+        const float centre = (left + right) / 2.0f, half = width / height * box_height / 2.0f;
+        left = centre - half, right = centre + half;
+    }
+    const float pixel = std::fabs(fitted[1] - fitted[0]) / width;
+    EXPECT_NEAR(view_settings.window_x_min, world(int(left)), 2.0f * pixel);
+    EXPECT_NEAR(view_settings.window_x_max, world(int(right)), 2.0f * pixel);
     reset_key_reader_for_tests();
 }
 
