@@ -124,10 +124,28 @@ AreaLayout layout(const std::vector<StationArea>& stations, float largest) {
 
 float curve_z(const AreaLayout& a, float area, float largest) { return a.base_z - area / largest * a.curve_height; }
 
+// A section drawn straight through the depths of the lines present at it, top line first.
+void draw_section_run(int section, float x_at_line(int line, int section)) {
+    bool first = true;
+    for (int l = 0; l < hull.line_count; ++l) {
+        if (!line_exists_at(l, section)) continue;
+        const float x = x_at_line(l, section), z = hull.z_offset[l][section];
+        if (first)
+            move_to(x, z);
+        else
+            draw_to(x, z);
+        first = false;
+    }
+}
+
+// The lines along the hull, closed by the stem (the lines' forward ends, which lie ahead of
+// section 0 by their section-0 half-breadths) and by the last section.
 void draw_profile() {
     use_role(PROFILE_ROLE);
     for (int l = 0; l < hull.line_count; ++l)
         trace_line(l, 1.0f, 1.0f, PROFILE, 0, hull.section_count - 1, 99, nullptr, nullptr, nullptr, true);
+    draw_section_run(0, [](int line, int) { return hull.section_x[0] - hull.y_offset[line][0]; });
+    draw_section_run(hull.section_count - 1, [](int, int section) { return hull.section_x[section]; });
 }
 
 // The waterline where the heeled waterplane meets the centre plane, from the stem to the stern.

@@ -1,6 +1,7 @@
 // The Stat menu: the floating condition dialog, balancing, evaluating and the statics summary.
 #include "hydrostatics/stat_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -36,13 +37,15 @@ void write_progress(const std::string& text) {
     write_text(text);
 }
 
-// The status line: two text rows above the bottom of the screen.
-int status_row() {
-    const int cell = current_device.cell_height > 0 ? current_device.cell_height : 16;
-    return current_device.height / cell - 3;
+// The status line: the second text row from the bottom, in the menus' quarter of the screen.
+void write_status(const std::string& text) {
+    const DeviceState& d = current_device;
+    const int cell_height = d.cell_height > 0 ? d.cell_height : 16, cell_width = d.cell_width > 0 ? d.cell_width : 8;
+    const std::size_t cells = std::size_t(std::max(1, d.area_left / cell_width));
+    std::string shown = text;
+    shown.resize(cells, ' ');
+    text_at(0, d.height / cell_height - 2, shown);
 }
-
-void write_status(const std::string& text) { text_at(0, status_row(), text); }
 
 void put_heel_and_pitch(FloatCondition& f) {
     f.sin_heel = float(degree_sine(f.heel));

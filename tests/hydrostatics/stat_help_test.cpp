@@ -1,0 +1,54 @@
+// Every dialog field and summary page of the Stat menu finds a help page of its own in the help
+// files the build makes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "hydrostatics/stat_commands.h"
+#include "ui/command_tree.h"
+#include "ui/help_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StatHelp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
+        ASSERT_TRUE(load_help_files({tests.parent_path() / "app"})) << "help files not built";
+    }
+    void TearDown() override { reset_help_files_for_tests(); }
+};
+
+TEST_F(StatHelp, EveryFieldAndPageHasItsOwnPage) {
+    float real = 0.0f;
+    int16_t number = 0;
+    const struct {
+        int item;  // the Stat item that opens it
+        DialogBox box;
+        std::vector<DialogField> fields;
+    } dialogs[] = {
+        {0, stat_settings_dialog(), std::vector<DialogField>(6, real_field(real))},
+        {5, freeboard_dialog(), std::vector<DialogField>(3, integer_field(number))},
+        {6, tabular_output_dialog(), std::vector<DialogField>(3, real_field(real))},
+    };
+    for (const auto& d : dialogs) {
+        const DialogBinding b = bind_dialog(d.box, d.fields);
+        ASSERT_TRUE(b.layout) << d.box.texts[0] << ": " << b.problem;
+        for (const BoundField& f : b.layout->fields) {
+            const int r = find_help_record(help_files.index, STAT_MENU + 1, uint32_t(d.item + 1), uint32_t(f.help));
+            ASSERT_GE(r, 0) << d.box.texts[0] << " field " << f.help;
+            EXPECT_EQ(help_files.index[std::size_t(r)].key2, uint32_t(f.help)) << d.box.texts[0] << " field " << f.help;
+        }
+    }
+    // The summary's popup, opened by Balance hull, balance All and Evaluate statics.
+    for (int item : {1, 2, 3})
+        for (int page = 1; page <= 3; ++page) {
+            const int r = find_help_record(help_files.index, STAT_MENU + 1, uint32_t(item + 1), uint32_t(page));
+            ASSERT_GE(r, 0);
+            EXPECT_EQ(help_files.index[std::size_t(r)].key2, uint32_t(page));
+        }
+}
+
+}  // namespace
