@@ -1,0 +1,49 @@
+// The navilune executable run as a user runs it: headless key scripts on the example hulls and the
+// exit statuses of the command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path executable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "navilune"; }
+
+// The exit status of the executable with these arguments (already quoted for the shell).
+int run_navilune(const std::string& arguments) {
+    const std::string command = executable().string() + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string example(const std::string& name) { return std::string(NAVILUNE_EXAMPLES) + "/" + name; }
+
+TEST(CommandLine, KeyScriptsEndWithExitOrRunOut) {
+    ASSERT_TRUE(fs::exists(executable())) << executable();
+    for (const char* hull : {"planing.hud", "sailer.hud", "trawler.hud"}) {
+        EXPECT_EQ(run_navilune("--headless --keys FX " + example(hull)), 0) << hull;
+        EXPECT_EQ(run_navilune("--headless --keys 'CU{Esc}{Esc}F' " + example(hull)), 2) << hull;
+    }
+    EXPECT_EQ(run_navilune("--headless --keys FX"), 0);  // no hull file
+}
+
+TEST(CommandLine, AScriptFileIsReadWithItsLineBreaksIgnored) {
+    const fs::path script = fs::temp_directory_path() / ("navilune_script_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << "C\nU{Esc}\n{Esc}\nF\nX\n";
+    EXPECT_EQ(run_navilune("--headless --keys-file " + script.string() + " " + example("planing.hud")), 0);
+    fs::remove(script);
+}
+
+TEST(CommandLine, ABadCommandLineGivesStatusOne) {
+    const char* const bad[] = {"--bogus", "--headless --keys", "--headless --keys FX a.hud b.hud",
+                               "--headless --keys '{NoSuchKey}'", "--headless --keys-file /no/such/script"};
+    for (const char* arguments : bad) EXPECT_EQ(run_navilune(arguments), 1) << arguments;
+}
+
+}  // namespace
