@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "devices/dxf/dxf_output.h"
+#include "hydrostatics/stat_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
@@ -87,19 +88,19 @@ const PullDown view_menu{0, 1, {
 }};
 
 const PullDown stat_menu{0, 1, {
-    {"&Settings        ", later},
-    {"&Balance hull", later},
-    {"balance &All", later},
-    {"&Evaluate statics", later},
-    {"&Write variables", later},
-    {"&Variables plot", later},
-    {"&Tabular output", later},
-    {"&Immersed areas", later},
+    {"&Settings        ", stat_settings},
+    {"&Balance hull", stat_balance_hull},
+    {"balance &All", stat_balance_all},
+    {"&Evaluate statics", stat_evaluate_statics},
+    {"&Write variables", stat_write_variables},
+    {"&Variables plot", stat_variables_plot},
+    {"&Tabular output", stat_tabular_output},
+    {"&Immersed areas", stat_immersed_areas},
 }};
 
 const PullDown drag_menu{0, 1, {
     {"&Speed             ", later},
-    {"&Area plot", later},
+    {"&Area plot", stat_immersed_areas},
     {"&Drag for one speed", later},
     {"&Plot drag curves", later},
 }};
