@@ -1,15 +1,12 @@
 // Writing the design as a level-8 hull data file, safely over an existing one.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "core/safe_write.h"
 #include "core/settings.h"
 #include "hydrostatics/float_condition.h"
 
@@ -76,23 +73,6 @@ bool design_is_finite() {
     return true;
 }
 
-// What a newly created file would get: read and write for all, less the umask.
-std::filesystem::perms new_file_perms() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return std::filesystem::perms(0666 & ~mask);
-}
-
-bool write_all(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string write_hull_text() {
@@ -136,28 +116,9 @@ std::string write_hull_text() {
 HullFileResult save_hull_file(const std::filesystem::path& path) {
     if (hull.section_count == 0) return {false, NO_DESIGN_TO_SAVE};
     if (!design_is_finite()) return {false, CANNOT_WRITE_FILE};
-    const std::string text = write_hull_text();
-
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {false, CANNOT_WRITE_FILE};
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    std::error_code ec;
-    if (written && closed) {
-        // Keep the permissions an existing file had; a new one gets the usual ones.
-        const auto old_status = std::filesystem::status(path, ec);
-        const auto perms = std::filesystem::exists(old_status) ? old_status.permissions() : new_file_perms();
-        std::filesystem::permissions(temp, perms, ec);
-        std::filesystem::rename(temp, path, ec);
-        if (!ec) {
-            hull.hull_name = hull_name_from_path(path);
-            hull.hull_path = path.string();
-            hull.design_changed = 0;
-            return {true, {}};
-        }
-    }
-    std::filesystem::remove(temp, ec);
-    return {false, CANNOT_WRITE_FILE};
+    if (write_file_safely(path, write_hull_text()) != SafeWriteResult::ok) return {false, CANNOT_WRITE_FILE};
+    hull.hull_name = hull_name_from_path(path);
+    hull.hull_path = path.string();
+    hull.design_changed = 0;
+    return {true, {}};
 }
