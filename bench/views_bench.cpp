@@ -18,39 +18,9 @@
 #include "views/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
+#include "largest_design.h"
 
 namespace {
-
-// A round-bilge hull of every line and section the program allows, with a raked curved transom.
-void make_largest_view_design() {
-    constexpr int lines = MAX_LINES, sections = MAX_SECTIONS;
-    reset_hull_for_tests();
-    create_hull_arrays();
-    hull.line_count = hull.total_line_count = lines;
-    hull.section_count = sections;
-    allocate_hull_arrays(lines);
-    settings.points_between_sections = 7;
-    for (int k = 0; k < sections; ++k) hull.section_x[k] = 0.5f * k;
-    for (int l = 0; l < lines; ++l) {
-        hull.first_section[l] = 0;
-        hull.last_section[l] = sections - 1;
-        const double g = double(l) / (lines - 1);
-        for (int k = 0; k < sections; ++k) {
-            const double f = double(k) / (sections - 1);
-            const double beam = 3.0 * std::sin(3.14159 * (0.15 + 0.75 * f));
-            hull.y_offset[l][k] = float(k == 0 ? 1.5 * (1.0 - g) : beam * std::cos(1.5 * g) + 0.05);
-            hull.z_offset[l][k] = float(-1.0 + 2.5 * g * (0.6 + 0.4 * std::sin(3.14159 * f)));
-            hull.y_control[l][k] = 0.0f;
-            hull.z_control[l][k] = l == 0 ? 0.0f : 0.4f;
-        }
-        hull.stem_radius[l] = l < 8 ? 0.2f : 0.0f;
-    }
-    hull.stem_line = lines - 1;
-    hull.transom_angle = 15.0f;
-    hull.transom_height = 0.5f;
-    hull.transom_radius = 6.0f;
-    update_transom();
-}
 
 void load_example_hull(const char* name) {
     reset_hull_for_tests();
@@ -79,7 +49,7 @@ void run_view(benchmark::State& state, void (*set_up)(), void (*view)(), float w
     state.SetLabel(waterlines > 0.0f ? "waterlines" : "default options");
 }
 
-void largest() { make_largest_view_design(); }
+void largest() { bench_design::make_largest_design(); }
 void trawler() { load_example_hull("trawler.hud"); }
 void sailer() { load_example_hull("sailer.hud"); }
 
