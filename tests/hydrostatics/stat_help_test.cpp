@@ -2,6 +2,8 @@
 // files the build makes.
 #include <gtest/gtest.h>
 
+#include "support/built_help_files.h"
+
 #include <filesystem>
 
 #include "hydrostatics/stat_commands.h"
@@ -12,14 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StatHelp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
-        ASSERT_TRUE(load_help_files({tests.parent_path() / "app"})) << "help files not built";
-    }
-    void TearDown() override { reset_help_files_for_tests(); }
-};
+class StatHelp : public BuiltHelpFiles {};
 
 TEST_F(StatHelp, EveryFieldAndPageHasItsOwnPage) {
     float real = 0.0f;

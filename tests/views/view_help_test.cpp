@@ -2,6 +2,8 @@
 // own in the help files the build makes, and every View command has its item page.
 #include <gtest/gtest.h>
 
+#include "support/built_help_files.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,24 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ViewHelp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path();
-        ASSERT_TRUE(load_help_files({tests.parent_path() / "app"})) << "help files not built";
-    }
-    void TearDown() override { reset_help_files_for_tests(); }
-
-    static void expect_page(int title, int item, int context, const std::string& what) {
-        const int r = find_help_record(help_files.index, uint32_t(title + 1), uint32_t(item + 1), uint32_t(context));
-        ASSERT_GE(r, 0) << what;
-        EXPECT_EQ(help_files.index[std::size_t(r)].key2, uint32_t(context)) << what << " has no page of its own";
-        HelpWalk walk(help_files, uint32_t(title + 1), uint32_t(item + 1), uint32_t(context));
-        const auto page = walk.next_page();
-        ASSERT_TRUE(page) << what;
-        EXPECT_GE(page->lines.size(), 3u) << what;
-    }
-};
+class ViewHelp : public BuiltHelpFiles {};
 
 TEST_F(ViewHelp, EveryFieldAndOptionHasItsPage) {
     ViewOptions o;
