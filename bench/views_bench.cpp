@@ -15,7 +15,7 @@
 #include "hydrostatics/float_condition.h"
 #include "views/drawing_context.h"
 #include "views/last_view.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 #include "largest_design.h"

@@ -17,7 +17,7 @@
 #include "core/hull.h"
 #include "core/hull_file.h"
 #include "core/settings.h"
-#include "devices/dxf/dxf_output.h"
+#include "views/commands/dxf_output.h"
 #include "devices/dxf/dxf_writer.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
@@ -25,7 +25,7 @@
 #include "views/hull_extents.h"
 #include "views/last_view.h"
 #include "views/section_drawing.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 

@@ -11,7 +11,7 @@
 #include "devices/screen_fixture.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/hull_statics.h"
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
 #include "ui/key_reader.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_tree.h"
 #include "ui/help_file.h"
 

@@ -10,7 +10,7 @@
 #include "core/floating_point_error.h"
 #include "devices/golden.h"
 #include "hydrostatics/balance.h"
-#include "hydrostatics/curve_plot.h"
+#include "hydrostatics/commands/curve_plot.h"
 #include "hydrostatics/variables_stepping.h"
 #include "tests/hydrostatics/stat_fixture.h"
 #include "tests/hydrostatics/test_hulls.h"

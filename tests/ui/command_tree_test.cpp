@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"

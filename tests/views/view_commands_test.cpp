@@ -17,7 +17,7 @@
 #include "views/drawing_context.h"
 #include "views/hull_drawing.h"
 #include "views/hull_extents.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_fit.h"
 #include "views/view_fixture.h"
 #include "views/view_transform.h"

@@ -12,7 +12,7 @@
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 #include "views/contour_grid.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 #include "views/view_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "devices/golden.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_fixture.h"
 #include "views/view_transform.h"
 

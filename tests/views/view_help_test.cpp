@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "devices/dxf/dxf_output.h"
+#include "views/commands/dxf_output.h"
 #include "ui/command_tree.h"
 #include "ui/help_file.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_options.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // File > DXF output: options, origins, the drawings written through the view routines with the DXF
 // codes, and the file written whole through a temporary.
-#include "devices/dxf/dxf_output.h"
+#include "views/commands/dxf_output.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +17,7 @@
 #include "views/hull_extents.h"
 #include "views/last_view.h"
 #include "views/project_point.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 

@@ -1,6 +1,6 @@
 // The view commands: the common steps (proportions, lines to draw, last view, fit or keep the
 // window), the orthogonal views and the perspectives.
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 
 #include "core/hull.h"
 #include "core/settings.h"

@@ -1,5 +1,5 @@
 // The curve plotter: axes chosen from the data, the frame, ticks, numbers, labels and curves.
-#include "hydrostatics/curve_plot.h"
+#include "hydrostatics/commands/curve_plot.h"
 
 #include <algorithm>
 #include <cmath>

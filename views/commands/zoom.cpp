@@ -11,7 +11,7 @@
 #include "ui/key_reader.h"
 #include "ui/mouse.h"
 #include "views/last_view.h"
-#include "views/view_commands.h"
+#include "views/commands/view_commands.h"
 #include "views/view_transform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The Stat menu: the floating condition dialog, balancing, evaluating and the statics summary.
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 
 #include <algorithm>
 #include <cmath>

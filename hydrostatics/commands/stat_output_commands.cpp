@@ -5,7 +5,7 @@
 #include "core/safe_write.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "geometry/section_curve.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/section_areas.h"
-#include "hydrostatics/stat_commands.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
 #include "views/project_point.h"
 #include "views/view_transform.h"
