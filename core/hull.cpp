@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
 #include "views/capture_lists.h"
@@ -49,13 +50,15 @@ void create_hull_arrays() {
 int allocate_hull_arrays(int n) {
     const int rows = n + SPARE_ROWS;
     const int old_rows = hull.array_rows;
+    const int points = girth_points_for(n);
+    // Same shape: the blocks, and the outline the last refresh put in them, stay as they are.
+    if (rows == old_rows && points == hull.girth_point_count && hull.transom_curve_x) return 1;
     for (int k = 0; k < 4; ++k) {
         if (!resize_far(&line_arrays[k]->block, line_array_bytes(rows))) {
             restore_line_arrays(k, old_rows);
             return 0;
         }
     }
-    const int points = girth_points_for(n);
     if (!resize_far(&hull.transom_curve_block, uint32_t(3 * points * sizeof(float)))) {
         restore_line_arrays(4, old_rows);
         return 0;
@@ -74,7 +77,11 @@ int allocate_hull_arrays(int n) {
 int ensure_hull_capacity() {
     if (hull.total_line_count < hull.line_count) hull.total_line_count = hull.line_count;
     if (hull.total_line_count > MAX_LINES) return 0;
-    return allocate_hull_arrays(hull.total_line_count);
+    const int rows = hull.array_rows, points = hull.girth_point_count;
+    if (!allocate_hull_arrays(hull.total_line_count)) return 0;
+    // A new shape clears the outline block: compute the outline again for the hull as it is.
+    if (rows != hull.array_rows || points != hull.girth_point_count) refresh_hull();
+    return 1;
 }
 
 void reset_section_selection() {

@@ -164,7 +164,7 @@ const PullDown& build_run_menu() {
 const PullDown& build_conf_menu() {
     conf_now = {0, 1, {
         {"&Plotter/printer     ", conf_plotter_printer},
-        {"&Scale factors", later, nullptr, false},
+        {"&Scale factors", conf_scale_factors, nullptr, false},
         {"f&Ont size", conf_font_size},
         {"&File directory", conf_file_directory},
         {"&Units", conf_units},

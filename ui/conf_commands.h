@@ -9,6 +9,8 @@
 inline constexpr const char* VALUE_OUT_OF_RANGE = "VALUE OUT OF RANGE";
 inline constexpr const char* NOT_A_DIRECTORY = "This is not a directory. Please select another";
 inline constexpr const char* CANNOT_CREATE_DIRECTORY = "Can not create directory";
+// Scale factors: the page at the chosen scale is narrower than the view.
+inline constexpr const char* VIEW_OVERFLOWS_PAGE = "BEWARE: the view will\n  overflow the page!";
 
 // The Plotter/printer dialog's devices; output device = 10 + the option's index.
 inline constexpr const char* OUTPUT_DEVICE_OPTIONS[12] = {
@@ -29,6 +31,7 @@ inline constexpr ColourRole COLOUR_ROLES[10] = {
 
 // The dialogs, as the commands show them.
 const DialogBox& plotter_printer_dialog();
+const DialogBox& scale_factors_dialog();
 const DialogBox& font_size_dialog();
 const DialogBox& file_directory_dialog();
 const DialogBox& units_dialog();
@@ -44,6 +47,9 @@ const DialogBox& create_directory_question();
 DialogBox configuration_listing();
 
 void conf_plotter_printer();
+// Shows the current view's scale (true size over page size) with the page width and stretch
+// factors; on OK stores them and sets the window width a hard copy of the view uses.
+void conf_scale_factors();
 void conf_font_size();
 void conf_file_directory();
 void conf_units();

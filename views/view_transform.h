@@ -9,6 +9,9 @@ struct ViewSettings {
     float area_width = 0, area_height = 0;
     float scale_x = 0, scale_y = 0, offset_x = 0, offset_y = 0;
     float stretch_x = 1.0f, stretch_y = 1.0f;
+    // The window width a hard copy of the view uses, from Conf > Scale factors (negative when the
+    // view runs right to left); 0 until the scale is set.
+    float plot_window_width = 0.0f;
     bool hard_copy = false;
     bool perspective_on = false;
     std::array<float, 3> translation{};

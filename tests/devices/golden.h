@@ -10,10 +10,19 @@
 
 #include "platform/png_file.h"
 
-inline void expect_golden(const Framebuffer& frame, const std::string& name) {
+// A rectangle of pixels, edges included.
+struct PixelArea {
+    int left, top, right, bottom;
+    bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// With an area, only the pixels inside it are compared (a session's drawing area against the
+// golden of the same drawing made directly), and the golden is never written anew.
+inline void expect_golden(const Framebuffer& frame, const std::string& name, const PixelArea* area = nullptr) {
     const std::string base = std::string(NAVILUNE_FIXTURES) + "/screens/" + name;
     const RgbImage actual = framebuffer_image(frame);
-    if (const char* update = std::getenv("NAVILUNE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    const char* update = std::getenv("NAVILUNE_UPDATE_GOLDEN");
+    if (!area && update && std::string(update) == "1") {
         ASSERT_EQ(write_png(base + ".png", actual), "");
         return;
     }
@@ -25,7 +34,8 @@ inline void expect_golden(const Framebuffer& frame, const std::string& name) {
     int differing = 0;
     if (same)
         for (std::size_t i = 0; i < actual.pixels.size(); ++i)
-            if (!(actual.pixels[i] == golden.pixels[i])) {
+            if (!(actual.pixels[i] == golden.pixels[i]) &&
+                (!area || area->holds(int(i % std::size_t(actual.width)), int(i / std::size_t(actual.width))))) {
                 diff.pixels[i] = {255, 0, 0};
                 ++differing;
             } else {

@@ -158,4 +158,29 @@ TEST(HullRefresh, DrawingTheOutlineAndTheCentrePlaneEdge) {
     EXPECT_TRUE(rec.lines.empty());
 }
 
+// The main loop makes sure of the arrays' size before every command: an unchanged shape keeps the
+// outline the refresh made, and a new shape (more points between lines) computes it again.
+TEST(HullRefresh, SizingTheArraysKeepsOrRecomputesTheOutline) {
+    load_example("sailer.hud");
+    ASSERT_EQ(hull.transom_active, 1);
+    auto outline = [] {
+        std::vector<float> points;
+        for (int i = 0; i < hull.girth_point_count; ++i)
+            for (const float* a : {hull.transom_curve_x, hull.transom_curve_y, hull.transom_curve_z}) points.push_back(a[i]);
+        return points;
+    };
+    const std::vector<float> loaded = outline();
+    ASSERT_NE(loaded[0], 0.0f);
+    ASSERT_EQ(ensure_hull_capacity(), 1);
+    EXPECT_EQ(outline(), loaded);
+
+    settings.points_between_lines = 4;
+    ASSERT_EQ(ensure_hull_capacity(), 1);
+    EXPECT_EQ(hull.girth_point_count, girth_points_for(hull.total_line_count));
+    const std::vector<float> resized = outline();
+    refresh_hull();
+    EXPECT_EQ(resized, outline());
+    EXPECT_NE(resized[0], 0.0f);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // Whole sessions through the Conf menu: writing and reading the configuration, a configuration
 // file with a wrong item count, and a graphics mode change that restarts the screen.
+#include <cmath>
+
 #include "shell/session.h"
+#include "ui/conf_commands.h"
+#include "ui/number_format.h"
 
 namespace {
 
@@ -56,6 +60,46 @@ TEST_F(Session, AGraphicsModeChangeRestartsWithTheOtherModesSize) {
     EXPECT_EQ(row(0), "File  Edit  View  Stat  Drag  Plate Tanks Run   Conf  Help");
     EXPECT_EQ(row(23), "HULL: PLANING");
     EXPECT_EQ(window_depth(), 0);
+}
+
+// Conf > Scale factors after View > Top view: the dialog opens at the scale that fits the view's
+// width to the page; a wider page keeps the view on it, a narrower one warns of the overflow.
+TEST_F(Session, ScaleFactorsShowTheViewsScaleAndSetThePlotWidth) {
+    const struct {
+        const char* keys;  // typed in the dialog after it opens
+        float page_width;
+        int16_t page_unit;
+        float scale;  // 0: the scale the dialog opened with
+        bool warned;
+    } cases[] = {
+        {"{Tab}420{Enter}", 420.0f, 0, 0.0f, false},   // twice the page at the same scale
+        {"{Tab}100{Enter}", 100.0f, 0, 0.0f, true},    // under half the page: overflow
+        {"{Tab}10{Alt-I}{Enter}", 10.0f, 1, 0.0f, false},  // 254 mm
+        {"1000{Enter}", 210.0f, 0, 1000.0f, false},  // 210 m of hull to the page
+        {"{Tab}0{Enter}", 210.0f, 0, 0.0f, false},     // refused: nothing changes
+    };
+    for (const auto& c : cases) {
+        reset_everything();
+        EXPECT_EQ(run(std::string("VT{Esc}CS{Snap dialog}") + c.keys + "{Snap after}", example("planing.hud")), 2);
+        const double width = std::fabs(double(view_settings.window_x_max) - double(view_settings.window_x_min));
+        ASSERT_GT(width, 1.0);  // the top view fitted its window to the hull
+        const float shown = float(width * 1000.0 / 210.0);
+        const std::string dialog = snap("dialog");
+        EXPECT_TRUE(has(dialog, "Scale (true/page)     [" + format_real(shown))) << dialog;
+        EXPECT_TRUE(has(dialog, "Width of page         [210")) << dialog;
+        EXPECT_EQ(settings.page_width, c.page_width) << c.keys;
+        EXPECT_EQ(settings.page_unit, c.page_unit) << c.keys;
+        EXPECT_EQ(has(snap("after"), "BEWARE: the view will"), c.warned) << c.keys;
+        if (c.page_width == 210.0f && c.scale == 0.0f) {
+            EXPECT_TRUE(has(snap("after"), "VALUE OUT OF RANGE")) << c.keys;
+            EXPECT_EQ(view_settings.plot_window_width, 0.0f);
+            continue;
+        }
+        const double scale = c.scale > 0.0f ? c.scale : shown;
+        const double page_mm = c.page_width * (c.page_unit == 1 ? 25.4 : 1.0);
+        // The top view puts larger x on the left, so the plot window runs right to left.
+        EXPECT_NEAR(view_settings.plot_window_width, -page_mm * 0.001 * scale, 1e-4 * width) << c.keys;
+    }
 }
 
 }  // namespace

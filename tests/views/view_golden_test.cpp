@@ -1,4 +1,4 @@
-// Golden images of the View menu's drawings for two example hulls, on the 640 x 480 16-colour
+// Golden images of the View menu's drawings for the example hulls, on the 640 x 480 16-colour
 // screen: every view command with the default options, and the families of interpreted lines.
 #include <functional>
 #include <string>
@@ -22,7 +22,7 @@ const ViewCase VIEW_COMMANDS[] = {
     {"starboard_persp", view_starboard_perspective},
 };
 
-const char* const EXAMPLES[] = {"trawler", "sailer"};
+const char* const EXAMPLES[] = {"planing", "trawler", "sailer"};
 
 class ViewGolden : public ViewTest {};
 
