@@ -1,7 +1,8 @@
 // DXF output of the example hulls read back by an independent reader (ezdxf): every drawing loads
 // with no audit errors, every layer declared and every inserted block defined, and each section's
 // polylines carry the section's own points. Then the command: its dialog, the refused layer limit,
-// the file's name, and writing through a temporary with failures reported.
+// the file's name, and writing through a temporary with failures reported; and the command run
+// through the program on the raked-transom hull.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "views/commands/view_commands.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
+#include "shell/session.h"
 
 namespace fs = std::filesystem;
 
@@ -442,6 +444,39 @@ TEST_F(DxfCommand, ADesignWithoutSectionsIsRefused) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], NO_SECTIONS_FOR_DXF);
     EXPECT_TRUE(shown.empty());
+}
+
+std::string file_text(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// File > DXF output through the program, after View > Elevation of the raked-transom hull: the
+// file holds what the profile drawing of the hull as loaded writes, transom lines and all, and
+// reads back without errors.
+TEST_F(Session, DxfOutputThroughTheProgramWritesTheDrawingOfTheHullAsLoaded) {
+    fs::copy_file(example("sailer.hud"), folder / "sailer.hud");
+    EXPECT_EQ(run("VE{Esc}FD{Enter}{Snap written}", (folder / "sailer.hud").string()), 2);
+    EXPECT_TRUE(has(snap("written"), "DXF file written:")) << snap("written");
+    const fs::path written = folder / "sailer.dxf";
+    ASSERT_TRUE(fs::exists(written));
+
+    // The same drawing from the hull read afresh, with the options the session chose.
+    ASSERT_TRUE(load_hull_file((folder / "sailer.hud").string()).ok);
+    ASSERT_EQ(write_dxf_drawing(folder / "direct.dxf", DxfDrawing::profile), "");
+    EXPECT_TRUE(file_text(written) == file_text(folder / "direct.dxf")) << "the session's file differs";
+
+    if (!reader_available()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    const ReadBack r = read_back({written}, folder).front();
+    EXPECT_EQ(r.errors, 0);
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    std::size_t vertices = 0;
+    for (const auto& [layer, lines] : r.polylines)
+        for (const auto& l : lines) vertices += l.size();
+    // Sections alone give a few points each; the hull lines' traces bring hundreds more.
+    EXPECT_GT(vertices, std::size_t(20 * hull.section_count));
 }
 
 }  // namespace
