@@ -33,4 +33,25 @@ TEST_F(Session, EveryViewCommandDrawsWhatItDrawsOnItsOwn) {
         }
 }
 
+// View options and the viewing position, set in their dialogs, shape the next drawing as they
+// shape the drawing made directly with the same values.
+TEST_F(Session, ViewOptionsAndViewingPositionShapeTheNextDrawing) {
+    const struct {
+        const char* keys;
+        const char* golden;
+    } cases[] = {
+        {"VO0.25{Alt-W}{Enter}T", "view_planing_top_waterlines"},
+        {"VO0.25{Alt-B}{Enter}E", "view_planing_elevation_buttocks"},
+        {"VO0.25{Alt-D}{Enter}N", "view_planing_end_diagonals"},
+        {"VO0.25{Alt-W}{Enter}V35{Tab}12{Tab}60{Enter}F", "view_planing_quarter_persp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        reset_everything();
+        EXPECT_EQ(run(c.keys, example("planing.hud")), 2);
+        const PixelArea area = drawing_area();
+        expect_golden(screen->frame, c.golden, &area);
+    }
+}
+
 }  // namespace
