@@ -3,6 +3,7 @@
 //   navilune [HULL_FILE]                          the program in a window
 //   navilune [--headless] --keys SCRIPT [HULL]    run a key script, with or without a window
 //   navilune [--headless] --keys-file FILE [HULL] the script from a file
+//   navilune --help | --version
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 namespace {
 
 struct Options {
+    bool help = false, version = false;
     bool headless = false;
     bool has_keys = false;
     std::string keys;
@@ -30,13 +32,32 @@ struct Options {
 const char* const USAGE =
     "usage: navilune [HULL_FILE]\n"
     "       navilune [--headless] --keys SCRIPT [HULL_FILE]\n"
-    "       navilune [--headless] --keys-file FILE [HULL_FILE]\n";
+    "       navilune [--headless] --keys-file FILE [HULL_FILE]\n"
+    "       navilune --help | --version\n";
+
+const char* const HELP =
+    "Navilune: hull design, hydrostatics and drawings of boats and ships.\n"
+    "\n"
+    "  HULL_FILE          a hull data file (.hud) to open at start\n"
+    "  --headless         no window: keys come from the key script only, waits take no time\n"
+    "  --keys SCRIPT      type the key script (e.g. 'VT{Snap top}' draws the top view and\n"
+    "                     writes top.png and top.txt)\n"
+    "  --keys-file FILE   the key script from a file\n"
+    "  --help, --version  this text, the version\n"
+    "\n"
+    "Exit status: 0 after File > eXit, 2 when a key script runs out, 1 for a bad command line.\n";
+
+const char* const VERSION_TEXT = "navilune 6.0\n";
 
 // Empty when the command line is understood, else what is wrong.
 std::string parse_options(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--headless") {
+        if (a == "--help") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--keys" || a == "--keys-file") {
             if (i + 1 >= argc) return a + " needs an argument";
@@ -77,6 +98,11 @@ int main(int argc, char** argv) {
     if (const std::string problem = parse_options(argc, argv, o); !problem.empty()) {
         std::fprintf(stderr, "navilune: %s\n%s", problem.c_str(), USAGE);
         return 1;
+    }
+    if (o.help || o.version) {
+        std::fputs(o.help ? USAGE : VERSION_TEXT, stdout);
+        if (o.help) std::fputs(HELP, stdout);
+        return 0;
     }
     KeyScript script = parse_key_script(o.keys);
     if (!script.ok) {

@@ -84,6 +84,13 @@ int ensure_hull_capacity() {
     return 1;
 }
 
+float section_span() {
+    if (hull.section_count < 2) return 0.0f;
+    return hull.section_x[hull.section_count - 1] - hull.section_x[0];
+}
+
+void place_eye_for_design() { place_eye_for_length(section_span()); }
+
 void reset_section_selection() {
     forget_rulings();
     hull.ignore_section.fill(0);

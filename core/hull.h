@@ -94,6 +94,10 @@ void create_hull_arrays();
 int allocate_hull_arrays(int n);
 // Raises total_line_count to line_count, sizes the arrays for it; 0 when it fails or exceeds MAX_LINES.
 int ensure_hull_capacity();
+// The distance from the first section to the last (0 without sections).
+float section_span();
+// Places the first perspective eye for the design just read or made (unless the user placed it).
+void place_eye_for_design();
 // girth_point_count for n lines at the current points_between_lines.
 int girth_points_for(int n);
 

@@ -321,6 +321,7 @@ HullFileResult load_hull_file(const std::filesystem::path& path) {
     if (result.ok) {
         hull.hull_name = hull_name_from_path(path);
         hull.hull_path = path.string();
+        place_eye_for_design();
     }
     return result;
 }

@@ -1,8 +1,10 @@
 // The new hull: sheer, stem and a quarter ellipse of lines at the midship and transom sections.
 #include "core/new_hull.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/settings.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 
@@ -121,6 +123,8 @@ int build_new_hull(const NewHullDimensions& d) {
 
     hull.line_count = int16_t(n);
     hull.stem_line = int16_t(n - 1);
+    // Three sections alone draw the lines as a polygon: plot points between them from the start.
+    settings.points_between_sections = std::max<int16_t>(settings.points_between_sections, NEW_HULL_POINTS_BETWEEN_SECTIONS);
     hull.section_count = 3;
     hull.tanks = TankTable{};
     hull.tanks.first_line[0] = int16_t(n);
@@ -136,5 +140,6 @@ int build_new_hull(const NewHullDimensions& d) {
     // A new set of sections: no rulings, no ignored sections, every section shown.
     reset_section_selection();
     refresh_hull();
+    place_eye_for_design();
     return 1;
 }

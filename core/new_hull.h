@@ -53,4 +53,6 @@ float new_hull_sinkage(const NewHullDimensions& d);
 
 // Replaces the design by the new hull and sets the floating condition's sinkage. Returns 1, or 0
 // (design left empty) when the dimensions are refused or the line arrays cannot be sized.
+// The least number of points drawn between sections for a new hull, which has only three sections.
+inline constexpr int16_t NEW_HULL_POINTS_BETWEEN_SECTIONS = 3;
 int build_new_hull(const NewHullDimensions& d);

@@ -28,7 +28,7 @@ struct Settings {
     float x_direction = 1.0f;
     float water_specific_gravity = 1.025f;
     std::array<float, 4> water_density{1025.0f, 1.025f, 64.0625f, 0.0285991f};
-    int16_t mouse = 0;
+    int16_t mouse = 1;  // on from the start: in a window the mouse works at once
     float mouse_speed = 1.0f;
     int16_t points_between_sections = 0;  // 0..7, also stored with the hull
     int16_t points_between_lines = 9;     // 0..40

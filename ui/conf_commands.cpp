@@ -125,7 +125,7 @@ DialogBox configuration_listing() {
     const int device = std::clamp(s.output_device - 10, 0, 11);
     const int units = std::clamp<int>(s.units, 0, 3);
     return {{"2505",
-             "NAVILUNE 6 for MS-DOS",
+             "NAVILUNE 6 for Linux",
              "Graphics device is: " + without_ampersand(OUTPUT_DEVICE_OPTIONS[device]),
              "Port/file for output is: " + s.output_port,
              "Y/X scale factor is: " + printed("%.3f", s.y_stretch),
@@ -186,9 +186,13 @@ void conf_file_directory() {
 }
 
 void conf_units() {
+    const int16_t before = settings.units;
     const DialogField fields[] = {option_field(settings.units)};
     ui_dialog(units_dialog(), fields);
     settings.units = int16_t(clamp_option(settings.units, 4));
+    if (settings.units == before || hull.line_count == 0) return;
+    hull.design_changed = 1;  // the hull file keeps its units
+    ui_message(UNITS_ONLY_RENAMED);
 }
 
 void conf_water_density() {

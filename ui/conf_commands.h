@@ -9,6 +9,9 @@
 inline constexpr const char* VALUE_OUT_OF_RANGE = "VALUE OUT OF RANGE";
 inline constexpr const char* NOT_A_DIRECTORY = "This is not a directory. Please select another";
 inline constexpr const char* CANNOT_CREATE_DIRECTORY = "Can not create directory";
+// Conf > Units with a design loaded: the numbers are not converted.
+inline constexpr const char* UNITS_ONLY_RENAMED =
+    "Only the unit names change:\nthe design's numbers stay.\nEdit > Units conversion\nconverts them.";
 // Scale factors: the page at the chosen scale is narrower than the view.
 inline constexpr const char* VIEW_OVERFLOWS_PAGE = "BEWARE: the view will\n  overflow the page!";
 

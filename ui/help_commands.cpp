@@ -7,7 +7,7 @@
 #include "ui/command_ui.h"
 
 const char* const USING_HELP_TEXT =
-    "To access the Navilune for MS-DOS help system:\n \n- select the menu or dialog box item for which\n"
+    "To access the Navilune help system:\n \n- select the menu or dialog box item for which\n"
     "  help is required,\n- press function key F1\n \nContext-sensitive on-line help is available to\n"
     "three levels of the program's menu and dialog\nbox system.";
 

@@ -55,7 +55,9 @@ void project_point(float x, float y, float z, int code) {
         set_rotation(0.0f, 0.0f, -x, float_condition.pitch, view_settings.azimuth, view_settings.roll);
         draw(y, z);
         break;
-    case DXF_END: vertex_2d(y, -z); break;
+    case DXF_END:
+        if (current_vertices) current_vertices->vertex_across(y, -z);
+        break;
     case DXF_PLAN: vertex_2d(x, y); break;
     case DXF_PROFILE: vertex_2d(x, -z); break;
     case DXF_3D:

@@ -29,6 +29,9 @@ class VertexTarget {
 public:
     virtual ~VertexTarget() = default;
     virtual void vertex_2d(float a, float b) = 0;
+    // A body-plan vertex: a runs across the hull and reads as on the screen (the fore body on the
+    // right), whatever the stem direction.
+    virtual void vertex_across(float a, float b) { vertex_2d(a, b); }
     virtual void vertex_3d(float x, float y, float z) = 0;
 };
 

@@ -10,6 +10,8 @@ ViewSettings view_settings;
 
 namespace {
 
+constexpr float FIRST_VIEW_AZIMUTH = 30.0f;  // degrees: the bow quarter
+
 ViewSettings& vs = view_settings;
 
 void recompute_scales() {
@@ -124,4 +126,12 @@ void update_elevation() {
 void refresh_elevation_trig() {
     vs.sin_elevation = float(degree_sine(vs.elevation));
     vs.cos_elevation = float(degree_cosine(vs.elevation));
+}
+
+void place_eye_for_length(float length) {
+    if (vs.eye_set_by_user || !(length > 0.0f)) return;
+    vs.azimuth = FIRST_VIEW_AZIMUTH;
+    vs.eye_y = 0.25f * length;
+    vs.eye_z = 3.0f * length;
+    update_elevation();
 }

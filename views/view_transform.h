@@ -23,6 +23,7 @@ struct ViewSettings {
     float sin_elevation = 0.0f, cos_elevation = 0.0f;
     float roll = 0.0f;
     int refit = 1;
+    bool eye_set_by_user = false;  // the viewing-position dialog was confirmed
 };
 
 extern ViewSettings view_settings;
@@ -44,5 +45,8 @@ DevicePoint world_to_device(float u, float v);
 
 // The elevation of the eye from the viewing position (90 degrees when both are zero).
 void update_elevation();
+// The eye a design is first seen from in perspective, until the user sets a viewing position:
+// from the bow quarter, a quarter of the length above the waterline, three lengths away.
+void place_eye_for_length(float length);
 // sin_elevation and cos_elevation from elevation, as each perspective view starts.
 void refresh_elevation_trig();

@@ -46,6 +46,7 @@ double written_x(float a) {
 class DxfVertices : public VertexTarget {
 public:
     void vertex_2d(float a, float b) override { dxf_vertex_2d(a, b); }
+    void vertex_across(float a, float b) override { dxf_vertex_across(a, b); }
     void vertex_3d(float x, float y, float z) override { dxf_vertex_3d(x, y, z); }
 };
 
@@ -124,13 +125,17 @@ static void ensure_polyline() {
     if (!w.polyline_open) dxf_begin_polyline(w.next_letter, w.next_number, w.next_flag);
 }
 
-void dxf_vertex_2d(float a, float b) {
-    const double x = written_x(a), y = require_finite(double(b) + double(w.y_origin));
+static void write_vertex_2d(double x, float b) {
+    const double y = require_finite(double(b) + double(w.y_origin));
     ensure_polyline();
     append(w.pending, "  0\nVERTEX\n  8\n%s\n 10\n%9.4f\n 20\n%9.4f\n", w.layer.c_str(), x, y);
     note_point(x, y, 0.0);
     ++w.vertex_count;
 }
+
+void dxf_vertex_2d(float a, float b) { write_vertex_2d(written_x(a), b); }
+
+void dxf_vertex_across(float a, float b) { write_vertex_2d(require_finite(double(w.x_origin) + double(a)), b); }
 
 void dxf_vertex_3d(float x, float y, float z) {
     const double X = written_x(x), Y = require_finite(double(y) + double(w.y_origin));

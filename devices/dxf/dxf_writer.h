@@ -47,6 +47,8 @@ void dxf_begin_polyline(char letter, int number, int flag);
 // and is dropped otherwise.
 void dxf_end_polyline();
 void dxf_vertex_2d(float a, float b);
+// A body-plan vertex: X = x origin + a, so that the body plan reads as on the screen.
+void dxf_vertex_across(float a, float b);
 void dxf_vertex_3d(float x, float y, float z);
 // An INSERT of a named block at (a, b), on the current layer; it stands outside any polyline.
 void dxf_insert(const std::string& block, float a, float b);

@@ -135,11 +135,6 @@ void stat_evaluate_statics() {
     show_statics_summary(true);
 }
 
-std::filesystem::path text_output_path() {
-    auto blank = [](const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; };
-    return blank(settings.text_device) ? settings.output_port : settings.text_device;
-}
-
 void reset_stat_commands_for_tests() {
     variables_plot_state = VariablesPlotState{};
     tabular_output_range = DraughtRange{};

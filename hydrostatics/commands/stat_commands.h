@@ -41,8 +41,6 @@ void show_statics_summary(bool righting_moment_zero);
 // One page written on the cleared text screen.
 void write_summary_page(int page, bool righting_moment_zero);
 
-// The file the text outputs go to: the text device, or the output port when no text device is set.
-std::filesystem::path text_output_path();
 
 // What the variables plot keeps between uses: the last request and the points it gave.
 struct VariablesPlotState {

@@ -7,15 +7,21 @@
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
+#include "ui/output_file.h"
 
 namespace {
 
 bool has_sections() { return hull.section_count > 0 && hull.line_count > 0; }
 
-// Writes the whole text through a temporary file and says where it went, or that it failed.
-void write_text_output(const std::string& text, const char* done) {
-    const std::filesystem::path path = text_output_path();
-    if (path.empty() || write_file_safely(path, text) != SafeWriteResult::ok) {
+const OutputFileKind VARIABLES_FILE{"Write the variables to the file", "_variables", ".txt", true};
+const OutputFileKind TABLE_FILE{"Write the hydrostatic table to the file", "_hydrostatics", ".txt", true};
+
+// Asks for the file, writes the whole text through a temporary file and says where it went, or
+// that it failed.
+void write_text_output(const OutputFileKind& kind, const std::string& text, const char* done) {
+    const std::filesystem::path path = ask_output_file(kind);
+    if (path.empty()) return;
+    if (write_file_safely(path, text) != SafeWriteResult::ok) {
         ui_message(std::string(WRITE_FAILED) + "\n" + path.string());
         return;
     }
@@ -43,7 +49,7 @@ const DialogBox& tabular_output_dialog() {
 void stat_write_variables() {
     if (!has_sections()) return;
     const StaticsVariableValues values = current_statics_variables(variables_plot_state.request.freeboard);
-    write_text_output(statics_variables_text(values), VARIABLES_WRITTEN);
+    write_text_output(VARIABLES_FILE, statics_variables_text(values), VARIABLES_WRITTEN);
 }
 
 void stat_tabular_output() {
@@ -62,5 +68,5 @@ void stat_tabular_output() {
         return;
     }
     tabular_output_range = range;
-    write_text_output(hydrostatic_table_text(hydrostatic_table(range)), TABLE_WRITTEN);
+    write_text_output(TABLE_FILE, hydrostatic_table_text(hydrostatic_table(range)), TABLE_WRITTEN);
 }

@@ -51,7 +51,7 @@ const char* const DEFAULT_TEXT =
     "1\n"
     "\"\"\n"
     "1.000000 1.000000 1.025000\n"
-    "0 1.000 0\n"
+    "1 1.000 0\n"
     "0 9\n"
     "0 63 36 5 18 40 62 7 27 27\n"
     "210.000000 0 1.000000 1.000000\n"
@@ -233,7 +233,7 @@ void expect_defaults() {
     EXPECT_EQ(settings.z_sign, 1.0f);
     EXPECT_EQ(settings.x_direction, 1.0f);
     EXPECT_EQ(settings.water_specific_gravity, 1.025f);
-    EXPECT_EQ(settings.mouse, 0);
+    EXPECT_EQ(settings.mouse, 1);  // a missing or rejected file leaves the mouse on
     EXPECT_EQ(settings.mouse_speed, 1.0f);
     EXPECT_EQ(settings.points_between_sections, 0);
     EXPECT_EQ(settings.points_between_lines, 9);

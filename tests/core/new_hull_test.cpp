@@ -255,4 +255,14 @@ TEST_F(NewHull, NothingOfTheOldDesignShowsThrough) {
     }
 }
 
+// Three sections alone would draw a polygon: a new hull draws at least three points between
+// sections, and a configuration that asks for more keeps its number.
+TEST_F(NewHull, PlotsAtLeastThreePointsBetweenSections) {
+    for (const auto& [configured, expected] : {std::pair<int16_t, int16_t>{0, 3}, {2, 3}, {5, 5}}) {
+        settings.points_between_sections = configured;
+        ASSERT_EQ(build_new_hull(exact(3)), 1);
+        EXPECT_EQ(settings.points_between_sections, expected) << configured;
+    }
+}
+
 }  // namespace

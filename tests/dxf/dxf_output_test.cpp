@@ -22,6 +22,7 @@
 #include "devices/dxf/dxf_writer.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
+#include "ui/output_file.h"
 #include "views/drawing_context.h"
 #include "views/hull_extents.h"
 #include "views/last_view.h"
@@ -284,24 +285,32 @@ TEST_F(DxfOutput, ThreeDimensionalSectionsCarryTheDrawnSectionPoints) {
 
 // In the body plan the fore body stands on the +1 half and the midship section and the after body
 // on the -1 half, about the body plan's own origin; Y is -z from the lowest point.
+// The body plan reads as on the screen, the fore body on the right, whatever the stem direction.
 TEST_F(DxfOutput, BodyPlanSectionsCarryTheDrawnSectionPoints) {
     if (!reader_available()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    struct Written {
+        const char* example;
+        float direction;
+        double x_origin;
+    };
     std::vector<fs::path> paths;
-    std::vector<double> origins;
-    for (const char* example : EXAMPLES) {
-        load(example);
-        paths.push_back(folder / (std::string(example) + ".dxf"));
-        ASSERT_EQ(write_dxf_drawing(paths.back(), DxfDrawing::body_plan), "");
-        origins.push_back(dxf_writer.x_origin);
-    }
+    std::vector<Written> written;
+    for (const float direction : {1.0f, -1.0f})
+        for (const char* example : EXAMPLES) {
+            load(example);
+            settings.x_direction = direction;
+            paths.push_back(folder / (std::string(example) + std::to_string(written.size()) + ".dxf"));
+            ASSERT_EQ(write_dxf_drawing(paths.back(), DxfDrawing::body_plan), "");
+            written.push_back({example, direction, dxf_writer.x_origin});
+        }
     const std::vector<ReadBack> read = read_back(paths, folder);
     for (std::size_t e = 0; e < paths.size(); ++e) {
-        const char* example = EXAMPLES[e];
-        SCOPED_TRACE(example);
-        load(example);
+        const Written& w = written[e];
+        SCOPED_TRACE(std::string(w.example) + (w.direction > 0 ? " stem right" : " stem left"));
+        load(w.example);
         const ReadBack& r = read[e];
-        const double x_origin = origins[e], z_origin = lowest_depth();
-        auto map = [&](double y, double z) { return Vertex{x_origin - y, z_origin - z, 0.0}; };
+        const double x_origin = w.x_origin, z_origin = lowest_depth();
+        auto map = [&](double y, double z) { return Vertex{x_origin + y, z_origin - z, 0.0}; };
         set_lines_to_draw();
         const int midship = midship_section().section;
         for (int i = 1; i < hull.section_count; ++i) {
@@ -377,6 +386,10 @@ class DxfCommand : public DxfOutput {
 protected:
     void answer(DialogAnswer a) {
         command_ui.dialog = [this, a](const DialogBox& box, std::span<const DialogField> fields) {
+            if (fields.size() == 1) {  // the file's name: taken as offered
+                offered = *std::get<std::string*>(fields[0].target);
+                return 1;
+            }
             shown = box.texts;
             EXPECT_EQ(fields.size(), 4u);
             *std::get<int16_t*>(fields[0].target) = a.limit;
@@ -389,6 +402,7 @@ protected:
         settings.output_port = (folder / "drawing.dxf").string();
     }
     std::vector<std::string> shown;
+    std::string offered;
 };
 
 TEST_F(DxfCommand, TheDialogHasTheTextsOfTheOutputCommand) {
@@ -420,6 +434,7 @@ TEST_F(DxfCommand, AcceptedOptionsWriteTheFileAndSayWhere) {
     answer({4, 1, 1, 1});
     file_dxf_output();
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(offered, (folder / "drawing.dxf").string());
     EXPECT_EQ(messages[0], std::string(DXF_WRITTEN) + "drawing.dxf");
     EXPECT_TRUE(fs::exists(folder / "drawing.dxf"));
     EXPECT_EQ(dxf_writer.layer_limit, 4);
@@ -430,11 +445,13 @@ TEST_F(DxfCommand, AcceptedOptionsWriteTheFileAndSayWhere) {
 TEST_F(DxfCommand, WithoutTheDxfDeviceTheFileTakesTheHullFilesName) {
     load("trawler");
     settings.output_device = 10;
-    EXPECT_EQ(dxf_output_path(), fs::path(NAVILUNE_EXAMPLES) / "trawler.dxf");
+    EXPECT_EQ(offered_dxf_name(), "trawler.dxf");
+    EXPECT_EQ(output_folder(), fs::path(NAVILUNE_EXAMPLES));
     hull.hull_path.clear();
     hull.hull_name = "MY BOAT";
     settings.hull_directory = "/data/hulls";
-    EXPECT_EQ(dxf_output_path(), fs::path("/data/hulls/myboat.dxf"));
+    EXPECT_EQ(offered_dxf_name(), "myboat.dxf");
+    EXPECT_EQ(output_folder(), fs::path("/data/hulls"));
 }
 
 TEST_F(DxfCommand, ADesignWithoutSectionsIsRefused) {
@@ -458,7 +475,8 @@ std::string file_text(const fs::path& p) {
 // reads back without errors.
 TEST_F(Session, DxfOutputThroughTheProgramWritesTheDrawingOfTheHullAsLoaded) {
     fs::copy_file(example("sailer.hud"), folder / "sailer.hud");
-    EXPECT_EQ(run("VE{Esc}FD{Enter}{Snap written}", (folder / "sailer.hud").string()), 2);
+    EXPECT_EQ(run("VE{Esc}FD{Enter}{Snap name}{Enter}{Snap written}", (folder / "sailer.hud").string()), 2);
+    EXPECT_TRUE(has(snap("name"), "[sailer.dxf")) << snap("name");
     EXPECT_TRUE(has(snap("written"), "DXF file written:")) << snap("written");
     const fs::path written = folder / "sailer.dxf";
     ASSERT_TRUE(fs::exists(written));

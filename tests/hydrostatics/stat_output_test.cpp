@@ -64,15 +64,19 @@ protected:
             return 1;
         };
     }
+    // The output-file dialog, taken with the name it offers.
+    static Answer offered_name() {
+        return [](std::span<const DialogField>) { return 1; };
+    }
     fs::path folder;
 };
 
 TEST_F(StatOutput, TabularOutputReadsBackAsColumnsOfTheBargeHydrostatics) {
     box_barge(1.0f);
     const FloatCondition before = float_condition;
-    answers = {range(0.5f, 1.5f, 0.25f)};
+    answers = {range(0.5f, 1.5f, 0.25f), offered_name()};
     stat_tabular_output();
-    EXPECT_EQ(dialogs, std::vector<std::string>{"0110"});
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"0110", "0104"}));
     ASSERT_EQ(messages, std::vector<std::string>{std::string(TABLE_WRITTEN) + "\n" + settings.text_device});
     EXPECT_EQ(float_condition.sinkage, before.sinkage);
     EXPECT_EQ(float_condition.displacement, before.displacement);
@@ -116,6 +120,7 @@ TEST_F(StatOutput, TabularOutputReadsBackAsColumnsOfTheBargeHydrostatics) {
 TEST_F(StatOutput, WriteVariablesListsTheTwentyFourVariablesWithTheirUnits) {
     box_barge(1.0f);
     float_condition.displacement = 82.0f;
+    answers = {offered_name()};
     stat_write_variables();
     ASSERT_EQ(messages, std::vector<std::string>{std::string(VARIABLES_WRITTEN) + "\n" + settings.text_device});
     const std::vector<std::string> lines = lines_of(settings.text_device);
@@ -149,27 +154,33 @@ TEST_F(StatOutput, WriteVariablesListsTheTwentyFourVariablesWithTheirUnits) {
     EXPECT_EQ(float_condition.sinkage, 1.0f);
 }
 
-TEST_F(StatOutput, WithoutATextDeviceTheOutputPortIsWritten) {
+// Without a text device the hull's name is offered, in the hull's folder; the graphics output
+// port (perhaps a drawing) is never written.
+TEST_F(StatOutput, WithoutATextDeviceTheHullsNameIsOfferedAndThePortLeftAlone) {
     box_barge(1.0f);
+    hull.hull_path = (folder / "barge.hud").string();
     settings.text_device = "  ";
-    settings.output_port = (folder / "port.txt").string();
+    settings.output_port = (folder / "drawing.dxf").string();
+    answers = {offered_name()};
     stat_write_variables();
-    EXPECT_TRUE(fs::exists(folder / "port.txt"));
-    EXPECT_EQ(messages, std::vector<std::string>{std::string(VARIABLES_WRITTEN) + "\n" + settings.output_port});
+    EXPECT_TRUE(fs::exists(folder / "barge_variables.txt"));
+    EXPECT_FALSE(fs::exists(folder / "drawing.dxf"));
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(VARIABLES_WRITTEN) + "\n" + (folder / "barge_variables.txt").string()});
 }
 
 TEST_F(StatOutput, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     box_barge(1.0f);
     settings.text_device = (folder / "missing" / "report.txt").string();
+    answers = {offered_name()};
     stat_write_variables();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::string(WRITE_FAILED) + "\n" + settings.text_device);
 
     // A folder standing where the file should be: the write fails and the folder is untouched.
-    const fs::path taken = folder / "taken";
+    const fs::path taken = folder / "taken.txt";
     fs::create_directories(taken / "inside");
     settings.text_device = taken.string();
-    answers = {range(0.5f, 1.0f, 0.5f)};
+    answers = {range(0.5f, 1.0f, 0.5f), offered_name(), offered_name()};  // the name, then write over it
     stat_tabular_output();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], std::string(WRITE_FAILED) + "\n" + taken.string());

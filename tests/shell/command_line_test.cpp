@@ -2,6 +2,7 @@
 // exit statuses of the command line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,17 @@ int run_navilune(const std::string& arguments) {
     const std::string command = executable().string() + " " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What the executable prints on its standard output with these arguments.
+std::string output_of(const std::string& arguments) {
+    std::string text;
+    if (FILE* pipe = ::popen((executable().string() + " " + arguments + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        ::pclose(pipe);
+    }
+    return text;
 }
 
 std::string example(const std::string& name) { return std::string(NAVILUNE_EXAMPLES) + "/" + name; }
@@ -44,6 +56,16 @@ TEST(CommandLine, ABadCommandLineGivesStatusOne) {
     const char* const bad[] = {"--bogus", "--headless --keys", "--headless --keys FX a.hud b.hud",
                                "--headless --keys '{NoSuchKey}'", "--headless --keys-file /no/such/script"};
     for (const char* arguments : bad) EXPECT_EQ(run_navilune(arguments), 1) << arguments;
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
+    EXPECT_EQ(run_navilune("--help"), 0);
+    EXPECT_EQ(run_navilune("--version"), 0);
+    const std::string help = output_of("--help");
+    EXPECT_EQ(help.rfind("usage: navilune [HULL_FILE]", 0), 0u) << help;
+    EXPECT_NE(help.find("--keys-file FILE"), std::string::npos) << help;
+    EXPECT_EQ(output_of("--version"), "navilune 6.0\n");
+    EXPECT_EQ(output_of("--headless --help"), help) << "no window opens";
 }
 
 }  // namespace

@@ -52,19 +52,46 @@ TEST_F(CommandSession, BalanceAllShowsTheOffsetChangesAndTheSummary) {
     for (const char* page : {"General", "Form coeff'ts", "Centres"}) EXPECT_TRUE(has(all, page)) << page;
 }
 
-TEST_F(CommandSession, WriteVariablesAndTabularOutputWriteTheTextDevice) {
-    EXPECT_EQ(run("CP{Tab}vars.txt{Enter}{Esc}SW{Snap shown}", example("trawler.hud")), 2);
+TEST_F(CommandSession, WriteVariablesAndTabularOutputWriteTheFileNamed) {
+    const std::string hull_path = local_example("trawler");
+    EXPECT_EQ(run("SW{Snap name}{Enter}{Snap shown}", hull_path), 2);
+    EXPECT_TRUE(has(snap("name"), "Write the variables to the file")) << snap("name");
+    EXPECT_TRUE(has(snap("name"), "[trawler_variables.txt")) << snap("name");
     EXPECT_TRUE(has(snap("shown"), "Variables written to")) << snap("shown");
-    const std::string vars = file_text(folder / "vars.txt");
+    const std::string vars = file_text(folder / "trawler_variables.txt");
     EXPECT_EQ(vars.rfind("# Navilune hydrostatic variables: ", 0), 0u) << vars;
     EXPECT_EQ(std::count(vars.begin(), vars.end(), '\n'), 25) << "the comment and 24 variables";
 
+    // The text device of Conf > Plotter/printer is offered instead.
     reset_everything();
-    EXPECT_EQ(run("CPtable.txt{Enter}{Esc}ST1{Tab}1.5{Tab}0.25{Enter}", example("trawler.hud")), 2);
+    EXPECT_EQ(run("CPtable.txt{Enter}{Esc}ST1{Tab}1.5{Tab}0.25{Enter}{Enter}", hull_path), 2);
     const std::string table = file_text(folder / "table.txt");
     EXPECT_EQ(table.rfind("# Navilune hydrostatic table: ", 0), 0u) << table;
     EXPECT_TRUE(has(table, "         1.0000")) << table;
     EXPECT_TRUE(has(table, "         1.5000")) << table;
+}
+
+// No output replaces a file without asking: Cancel keeps the old file, OK writes over it.
+TEST_F(CommandSession, OutputsAskBeforeWritingOverAFile) {
+    const struct {
+        const char* keys;  // the output command up to its file dialog
+        const char* file;
+    } outputs[] = {
+        {"SW", "planing_variables.txt"},
+        {"ST{Enter}", "planing_hydrostatics.txt"},
+        {"VT{Esc}FD{Enter}", "planing.dxf"},
+    };
+    const std::string hull_path = local_example("planing");
+    for (const auto& o : outputs)
+        for (const bool write_over : {false, true}) {
+            SCOPED_TRACE(std::string(o.keys) + (write_over ? " OK" : " Cancel"));
+            reset_everything();
+            write_file(o.file, "precious");
+            const std::string answer = write_over ? "{Enter}" : "{Esc}";
+            EXPECT_EQ(run(std::string(o.keys) + "{Enter}{Snap ask}" + answer, hull_path), 2);
+            EXPECT_TRUE(has(snap("ask"), "This file already exists.")) << snap("ask");
+            EXPECT_EQ(file_text(folder / o.file) == "precious", !write_over);
+        }
 }
 
 // The plots through the program draw what the commands draw on their own.
@@ -121,7 +148,7 @@ TEST_F(CommandSession, HelpItemsShowTheirPagesAndTheFreeMemory) {
         const char* keys;
         const char* shown;
     } cases[] = {
-        {"HU{Snap shown}", "To access the Navilune for MS-DOS help system:"},
+        {"HU{Snap shown}", "To access the Navilune help system:"},
         {"HA{Snap shown}", "NAVILUNE 6"},
         {"HM{Snap shown}", "Memory free is "},
     };

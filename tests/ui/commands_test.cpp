@@ -196,6 +196,7 @@ TEST_F(CommandsTest, DirectionsUnitsAndGraphicsMode) {
 TEST_F(CommandsTest, MouseSwitchClosesItsSubMenuAndMotionRefusesTinyFactors) {
     int applied = 0;
     command_ui.apply_mouse_settings = [&] { ++applied; };
+    settings.mouse = 0;
     conf_mouse_switch();
     EXPECT_EQ(settings.mouse, 1);
     EXPECT_EQ(take_pending_key(), KEY_ESCAPE);
@@ -240,14 +241,14 @@ TEST_F(CommandsTest, ListingShowsTheSettings) {
     settings.output_device = 21;
     const DialogBox listing = configuration_listing();
     EXPECT_EQ(listing.texts[0], "2505");
-    EXPECT_EQ(listing.texts[1], "NAVILUNE 6 for MS-DOS");
+    EXPECT_EQ(listing.texts[1], "NAVILUNE 6 for Linux");
     EXPECT_EQ(listing.texts[2], "Graphics device is: DXF file");
     EXPECT_EQ(listing.texts[4], "Y/X scale factor is: 1.000");
     EXPECT_EQ(listing.texts[6], "Units used are: m and kg");
     EXPECT_EQ(listing.texts[8], "Vertical co-ordinate increases: upwards");
     EXPECT_EQ(listing.texts[9], "Stem points to right");
     EXPECT_EQ(listing.texts[10], "Water specific gravity is:  1.0000   ");
-    EXPECT_EQ(listing.texts[11], "Mouse is absent");
+    EXPECT_EQ(listing.texts[11], "Mouse is present");  // on unless the configuration turns it off
     EXPECT_EQ(listing.texts[12], "Mouse speed factor 1.000");
     EXPECT_TRUE(bind_dialog(listing, {}).layout);
 }
@@ -354,7 +355,7 @@ TEST_F(CommandsTest, HelpMenuTexts) {
     help_using();
     ASSERT_EQ(waited.size(), 1u);
     EXPECT_EQ(waited[0],
-              "To access the Navilune for MS-DOS help system:\n \n- select the menu or dialog box item for which\n"
+              "To access the Navilune help system:\n \n- select the menu or dialog box item for which\n"
               "  help is required,\n- press function key F1\n \nContext-sensitive on-line help is available to\n"
               "three levels of the program's menu and dialog\nbox system.");
 }

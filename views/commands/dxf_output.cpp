@@ -12,6 +12,7 @@
 #include "devices/graphics_device.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
+#include "ui/output_file.h"
 #include "views/drawing_context.h"
 #include "views/hull_drawing.h"
 #include "views/hull_extents.h"
@@ -116,18 +117,17 @@ const DialogBox& dxf_output_dialog() {
     return box;
 }
 
-std::filesystem::path dxf_output_path() {
+namespace {
+
+const OutputFileKind DXF_FILE{"Write the DXF drawing to the file", "", ".dxf"};
+
+}  // namespace
+
+std::string offered_dxf_name() {
     const std::string& port = settings.output_port;
     const bool named = port.find_first_not_of(' ') != std::string::npos && port != "PRN";
     if (settings.output_device == DXF_SLOT && named) return port;
-    if (!hull.hull_path.empty()) return std::filesystem::path(hull.hull_path).replace_extension(".dxf");
-    std::string name;
-    for (char c : hull.hull_name)
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') name += char(std::tolower(c));
-    if (name.empty()) name = "hull";
-    std::filesystem::path path = name + ".dxf";
-    if (!settings.hull_directory.empty()) path = std::filesystem::path(settings.hull_directory) / path;
-    return path;
+    return offered_output_name(DXF_FILE);
 }
 
 DxfDrawing dxf_drawing_for_last_view() {
@@ -190,7 +190,8 @@ void file_dxf_output() {
     dxf_writer.layer_naming = int16_t(std::clamp<int>(naming, 0, 1));
     dxf_writer.dimension = int16_t(std::clamp<int>(dimension, 0, 1));
     view_options.skin_thickness = skin;
-    const std::filesystem::path path = dxf_output_path();
+    const std::filesystem::path path = ask_output_file(DXF_FILE, offered_dxf_name());
+    if (path.empty()) return;
     const std::string problem = write_dxf_drawing(path, dxf_drawing_for_last_view());
     ui_message(problem.empty() ? DXF_WRITTEN + path.filename().string() : problem);
 }

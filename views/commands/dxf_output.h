@@ -14,10 +14,9 @@ inline constexpr const char* DXF_WRITTEN = "DXF file written:\n";
 
 const DialogBox& dxf_output_dialog();
 
-// Where the drawing goes: the file named as the graphics output when the DXF file is the chosen
-// output device, otherwise the hull file's name with ".dxf" (in the hull data directory for a
-// design not yet saved).
-std::filesystem::path dxf_output_path();
+// The name the output-file dialog first offers: the file named as the graphics output when the
+// DXF file is the chosen output device, otherwise the hull's name with ".dxf".
+std::string offered_dxf_name();
 
 // What a 2-d file holds: the plan, the profile, the body plan, or all three laid out together.
 enum class DxfDrawing { plan, profile, body_plan, arrangement, three_d };

@@ -91,6 +91,7 @@ int edit_viewing_position(const char* position) {
     vs.azimuth = azimuth;
     vs.eye_y = eye_y;
     vs.eye_z = eye_z;
+    vs.eye_set_by_user = true;
     update_elevation();
     vs.refit = 1;
     return 1;
