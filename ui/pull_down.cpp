@@ -38,10 +38,14 @@ struct OpenMenu {
     MenuLayout layout;
 };
 
-bool open_menu(OpenMenu& open, const PullDown& menu) {
+// Opens the menu's window with the item `selection` highlighted, kept to the items the menu
+// shows (a menu ends at an item that begins with a blank).
+bool open_menu(OpenMenu& open, const PullDown& menu, int& selection) {
     open.menu = menu;
     open.items = menu.items();
-    if (!open_window(open.items, menu.column, menu.row, 0)) return false;
+    const int shown = int(menu_layout(open.items, menu.column, menu.row, false).slots.size());
+    selection = std::clamp(selection, 0, std::max(0, shown - 1));
+    if (!open_window(open.items, menu.column, menu.row, selection)) return false;
     const WindowBox box = top_box();
     open.layout = menu_layout(open.items, box.column, box.row, false);
     return true;
@@ -49,15 +53,14 @@ bool open_menu(OpenMenu& open, const PullDown& menu) {
 
 // A menu built from the settings is shown again as it stands after a command changed it (a
 // program added to or deleted from the Run menu), so that its items and their handlers always
-// match the table. False when the new window could not be opened.
+// match the table; the item chosen stays highlighted. False when the new window could not be
+// opened.
 bool follow_changes(OpenMenu& open, int& selection) {
     if (!open.menu.current) return true;
     const PullDown& now = open.menu.current();
     if (now.items() == open.items) return true;
     close_window();
-    if (!open_menu(open, now)) return false;
-    selection = std::min(selection, int(open.layout.slots.size()) - 1);
-    return true;
+    return open_menu(open, now, selection);
 }
 
 }  // namespace
@@ -66,8 +69,8 @@ void pull_down(const PullDown& definition) {
     // A handler may rebuild the menu it came from (the Run and Conf menus are made from the
     // settings), so the loop works on its own copy.
     OpenMenu open;
-    if (!open_menu(open, definition)) return;
     int selection = 0;
+    if (!open_menu(open, definition, selection)) return;
     for (;;) {
         int choice = -1;
         do choice = run_menu(open.layout, selection);

@@ -159,3 +159,25 @@ TEST_F(FileRunSession, TheOpenRunMenuShowsTheTableAfterAddAndDelete) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pull-down drawn again after Delete program keeps one item highlighted: the one chosen.
+TEST_F(FileRunSession, TheRunMenuDrawnAgainHighlightsOnlyTheItemChosen) {
+    Settings with_tools = settings;
+    with_tools.run_programs = {toucher("&One", "one"), toucher("&Two", "two")};
+    write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tools));
+    EXPECT_EQ(run("RD{Enter}"), 2);
+    const Framebuffer& f = screen->frame;
+    const int cell_w = f.width() / f.text_columns, cell_h = f.height() / f.text_rows;
+    // A highlighted item fills its cells with the highlight colour; the menu's blank row below the
+    // items shows the window's own background.
+    const uint8_t background = f.pixel(cell_w + 1, 5 * cell_h + 1);
+    std::vector<int> highlighted;
+    for (int r = 2; r <= 4; ++r)
+        if (f.pixel(cell_w + 1, r * cell_h + 1) != background) highlighted.push_back(r);
+    EXPECT_EQ(highlighted, std::vector<int>{3});  // Delete program
+    EXPECT_EQ(row(4).substr(1), "Two");
+}
+
+}  // namespace
