@@ -22,8 +22,9 @@ constexpr int HULL_FILE_LEVEL = 8;
 // Reads a design from the text of a hull file into the program's hull. On failure the design is
 // left empty (no lines, no sections) and the result carries the message to show.
 HullFileResult read_hull_text(std::string_view text);
-// Opens and reads a hull file; on success the hull takes the file's name. A file that cannot be
-// opened leaves the previous design as it was.
+// Opens and reads a hull file; on success the hull takes the file's name. A path that cannot be
+// opened or read (a folder, a read error) gives FILE_NOT_ACCESSIBLE and leaves the previous design
+// as it was.
 HullFileResult load_hull_file(const std::filesystem::path& path);
 
 // The design as the text of a level-8 hull file.

@@ -14,4 +14,8 @@ struct FloatCondition {
 
 extern FloatCondition float_condition;
 
+// Whether two conditions differ in what the hull file keeps of them: the displacement, LCG and
+// VCG (heel, pitch and sinkage are found again by balancing and are not stored).
+bool stored_condition_differs(const FloatCondition& a, const FloatCondition& b);
+
 void reset_float_condition();

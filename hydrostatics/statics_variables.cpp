@@ -65,11 +65,12 @@ int statics_variable_index(const std::string& name) {
 
 double line_freeboard(const FreeboardChoice& choice) {
     if (hull.section_count <= 0 || hull.line_count <= 0) return 0.0;
-    const int line = std::clamp<int>(choice.line - 1, 0, hull.total_line_count - 1);
-    if (choice.option != 0) {
-        const int section = std::clamp<int>(choice.section, 0, hull.section_count - 1);
-        return require_finite(freeboard_at(line, section));
-    }
+    // The minimum sheerline freeboard is the sheer's (line 1) whatever line was typed before.
+    const bool sheer_minimum = choice.option == 0;
+    const int line = sheer_minimum ? 0 : std::clamp<int>(choice.line - 1, 0, hull.total_line_count - 1);
+    const int section = sheer_minimum ? 0 : std::clamp<int>(choice.section, 0, hull.section_count - 1);
+    // Section 0 asks for the line's smallest freeboard, its stem end included.
+    if (section != 0) return require_finite(freeboard_at(line, section));
     double smallest = 1.0e30;
     if (line_exists_at(line, 0)) smallest = stem_freeboard(line);
     for (int i = 1; i < hull.section_count; ++i)

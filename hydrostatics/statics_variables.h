@@ -27,7 +27,8 @@ inline constexpr const char* STATICS_VARIABLE_NAMES[STATICS_VARIABLE_COUNT] = {
 int statics_variable_index(const std::string& name);
 
 // Where the freeboard is taken: option 0 the smallest freeboard of line 1 (the sheer) over the
-// hull and its stem end; otherwise the freeboard of `line` (from 1) at `section`.
+// hull and its stem end, whatever `line` and `section` hold; otherwise the freeboard of `line`
+// (from 1) at `section`, or its smallest one for section 0.
 struct FreeboardChoice {
     int16_t option = 0;
     int16_t section = 0;

@@ -153,7 +153,8 @@ PullDown conf_now;
 PullDown mouse_now;
 
 const PullDown& build_run_menu() {
-    run_now = {0, 1, {{"&Add program     ", run_add_program}, {"&Delete program", run_delete_program}}};
+    run_now = {0, 1, {{"&Add program     ", run_add_program}, {"&Delete program", run_delete_program}},
+               build_run_menu};
     for (int k = 0; k < MAX_RUN_PROGRAMS; ++k) {
         const bool used = k < int(settings.run_programs.size());
         run_now.entries.push_back({used ? settings.run_programs[std::size_t(k)].name : FREE_RUN_SLOT, run_program_handler(k)});

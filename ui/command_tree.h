@@ -23,6 +23,9 @@ struct MenuEntry {
 struct PullDown {
     int column = 0, row = 1;
     std::vector<MenuEntry> entries;
+    // For a menu built from the settings (the Run menu): the menu as it stands now, which the
+    // open pull-down takes again after each of its commands; empty for a fixed menu.
+    const PullDown& (*current)() = nullptr;
     MenuItems items() const;
 };
 

@@ -43,6 +43,12 @@ std::string printed(const char* format, double value) {
     return text;
 }
 
+// The hull file keeps the units and the points between sections with the design, so changing
+// either is a change to the design.
+void mark_stored_setting_change(int16_t before, int16_t after) {
+    if (before != after) hull.design_changed = 1;
+}
+
 }  // namespace
 
 const DialogBox& plotter_printer_dialog() {
@@ -190,9 +196,8 @@ void conf_units() {
     const DialogField fields[] = {option_field(settings.units)};
     ui_dialog(units_dialog(), fields);
     settings.units = int16_t(clamp_option(settings.units, 4));
-    if (settings.units == before || hull.line_count == 0) return;
-    hull.design_changed = 1;  // the hull file keeps its units
-    ui_message(UNITS_ONLY_RENAMED);
+    mark_stored_setting_change(before, settings.units);
+    if (settings.units != before && hull.line_count > 0) ui_message(UNITS_ONLY_RENAMED);
 }
 
 void conf_water_density() {
@@ -273,8 +278,8 @@ void conf_line_detail() {
     const DialogField fields[] = {integer_field(points)};
     if (ui_dialog(line_detail_dialog(), fields) != 1) return;
     if (points < 0 || points > 7) return;
+    mark_stored_setting_change(settings.points_between_sections, points);
     settings.points_between_sections = points;
-    hull.design_changed = 1;
 }
 
 void conf_section_detail() {
@@ -293,6 +298,9 @@ void conf_write_configuration() {
 }
 
 void conf_read_configuration() {
+    const int16_t units = settings.units, points = settings.points_between_sections;
     read_configuration(configuration_path);
+    mark_stored_setting_change(units, settings.units);
+    mark_stored_setting_change(points, settings.points_between_sections);
     request_restart();
 }

@@ -3,7 +3,6 @@
 #include "ui/main_loop.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "core/config_file.h"
 #include "core/far_memory.h"
@@ -78,11 +77,12 @@ void set_up_mouse() {
 void read_command_line_file(const std::string& path) {
     shell.command_line_done = true;
     if (path.empty()) return;
-    if (!std::ifstream(path)) {
+    const HullFileResult result = load_hull_file(path);
+    // A path that cannot be opened or read leaves the program without a design.
+    if (!result.ok && result.message == FILE_NOT_ACCESSIBLE) {
         message_box(CANNOT_OPEN_FILE + path, false);
         return;
     }
-    const HullFileResult result = load_hull_file(path);
     show_status_line();
     if (!result.ok) message_box(result.message, false);
 }

@@ -9,7 +9,8 @@ extern CommandHandler last_command;
 
 // Opens the menu's window at its position and runs its items' handlers one after another until
 // the menu is left (Escape, a click outside it) or a command asks for a restart; then closes the
-// window (discarding it on a restart) and waits until no mouse button is pressed.
+// window (discarding it on a restart) and waits until no mouse button is pressed. A menu built
+// from the settings is shown again as it stands after each of its commands.
 void pull_down(const PullDown& menu);
 
 // Applies a palette change a Conf command left pending.

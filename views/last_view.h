@@ -1,13 +1,10 @@
-// The last view command: what Zoom redraws in its new window, and what a redraw of the screen runs.
+// The last view command drawn: what DXF output draws for "the view on the screen".
 #pragma once
 
 using ViewCommand = void (*)();
 
-// Each view command records itself as it runs; zoomable says whether Zoom may redraw it.
-void record_last_view(ViewCommand command, bool zoomable);
+// Each view command records itself as it runs.
+void record_last_view(ViewCommand command);
 ViewCommand last_view_command();
-bool last_view_zoomable();
-// Runs the last view command again; nothing when there is none.
-void redraw_last_view();
 
 void reset_last_view();

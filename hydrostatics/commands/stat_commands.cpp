@@ -82,6 +82,7 @@ void stat_settings() {
     edited.sinkage *= z_sign;
     edited.vcg *= z_sign;
     put_heel_and_pitch(edited);
+    if (stored_condition_differs(edited, float_condition)) hull.design_changed = 1;
     float_condition = edited;
 }
 
@@ -131,7 +132,14 @@ void stat_balance_all() {
 
 void stat_evaluate_statics() {
     if (!has_sections()) return;
+    const FloatCondition before = float_condition;
     float_as_it_lies(evaluate_statics(float_condition.sinkage));
+    // The hull file keeps the displacement and LCG, so taking them from the hull as it floats is
+    // a change to the design the user must hear of before it is lost or saved.
+    if (stored_condition_differs(float_condition, before)) {
+        hull.design_changed = 1;
+        ui_message(CONDITION_TAKEN_AS_FLOATING);
+    }
     show_statics_summary(true);
 }
 

@@ -17,6 +17,7 @@ inline constexpr const char* NO_DRAUGHT_RANGE = "NO DRAUGHTS IN THIS RANGE";
 inline constexpr const char* WRITE_FAILED = "CAN NOT WRITE TO THIS FILE";
 inline constexpr const char* VARIABLES_WRITTEN = "Variables written to";
 inline constexpr const char* TABLE_WRITTEN = "Hydrostatic table written to";
+inline constexpr const char* CONDITION_TAKEN_AS_FLOATING = "Displacement and LCG set to the hull as it floats";
 
 // Where the summary pages' popup opens, in text cells.
 constexpr int SUMMARY_POPUP_COLUMN = 1, SUMMARY_POPUP_ROW = 11;

@@ -328,13 +328,13 @@ TEST_F(DxfOutput, BodyPlanSectionsCarryTheDrawnSectionPoints) {
 TEST_F(DxfOutput, TheLastViewChoosesTheTwoDimensionalDrawing) {
     dxf_writer.dimension = 0;
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::arrangement);
-    record_last_view(view_top, true);
+    record_last_view(view_top);
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::plan);
-    record_last_view(view_elevation, true);
+    record_last_view(view_elevation);
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::profile);
-    record_last_view(view_end_elevation, true);
+    record_last_view(view_end_elevation);
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::body_plan);
-    record_last_view(view_full_perspective, true);
+    record_last_view(view_full_perspective);
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::arrangement);
     dxf_writer.dimension = 1;
     EXPECT_EQ(dxf_drawing_for_last_view(), DxfDrawing::three_d);

@@ -191,6 +191,26 @@ TEST_F(StatStepping, FreeboardOfTheSheerAndOfAChosenLineAndSection) {
     EXPECT_NEAR(line_freeboard({0, 0, 1}), 1.2, 1.0e-5);
 }
 
+// Option 0 is the sheer's least freeboard whatever line and section the prompts kept; with
+// another option, section 0 asks for the chosen line's least freeboard.
+TEST_F(StatStepping, MinimumSheerlineFreeboardIgnoresTheTypedLine) {
+    set_heel(0.0f);
+    float_condition.sinkage = 1.2f;
+    set_pitch(1.0f);  // by the stern: every line's freeboard is least at the stern, 20 aft
+    const double trim = 20.0 * std::tan(0.01745329);
+    const struct {
+        FreeboardChoice choice;
+        double freeboard;
+    } cases[] = {
+        {{0, 0, 2}, 1.2 - trim},        // the sheer, not the bottom corner typed
+        {{0, 4, 2}, 1.2 - trim},        // nor at the section typed
+        {{1, 0, 2}, 1.2 - 2.0 - trim},  // the bottom corner's least
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(line_freeboard(c.choice), c.freeboard, 1.0e-4)
+            << c.choice.option << " " << c.choice.section << " " << c.choice.line;
+}
+
 class StatPlots : public StatTest {
 protected:
     void type(const std::string& keys) {

@@ -45,6 +45,13 @@ TEST(CommandLine, KeyScriptsEndWithExitOrRunOut) {
     EXPECT_EQ(run_navilune("--headless --keys FX"), 0);  // no hull file
 }
 
+// A hull file that cannot be read does not stop the program: it starts without a design and
+// File > eXit ends it as usual.
+TEST(CommandLine, AnUnreadableHullFileStillStartsTheProgram) {
+    for (const std::string path : {fs::temp_directory_path().string(), std::string("/proc/self/mem")})
+        EXPECT_EQ(run_navilune("--headless --keys FX " + path), 0) << path;
+}
+
 TEST(CommandLine, AScriptFileIsReadWithItsLineBreaksIgnored) {
     const fs::path script = fs::temp_directory_path() / ("navilune_script_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script) << "C\nU{Esc}\n{Esc}\nF\nX\n";

@@ -103,3 +103,40 @@ TEST_F(Session, ScaleFactorsShowTheViewsScaleAndSetThePlotWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hull file keeps the units and the points between sections, so the Conf commands that change
+// them change the design and File > eXit asks; the same value chosen again changes nothing.
+TEST_F(Session, ConfChangesToWhatTheHullFileKeepsMakeExitAsk) {
+    Settings same = settings;  // as planing.hud gives them: m and tonne, 2 points between sections
+    same.units = 1;
+    same.points_between_sections = 2;
+    Settings feet = same;
+    feet.units = 3;
+    const struct {
+        const char* name;
+        const Settings* file;  // the configuration file Read configuration reads, if any
+        std::string keys;
+        int status;            // 0: eXit ended the program; 2: it asked (and was cancelled)
+    } cases[] = {
+        {"units ft and tons", nullptr, "CUO{Enter}{Esc}", 2},
+        {"units unchanged", nullptr, "CUT{Enter}{Esc}", 0},
+        {"line detail unchanged", nullptr, "CEL2{Enter}{Esc}{Esc}", 0},
+        {"read other units", &feet, "CR", 2},
+        {"read the same", &same, "CR", 0},
+    };
+    for (const auto& c : cases) {
+        reset_everything();
+        fs::remove(folder / CONFIGURATION_FILE_NAME);
+        // Start-up reads the configuration before the hull file, which brings its own values.
+        if (c.file) write_file(CONFIGURATION_FILE_NAME, *configuration_text(*c.file));
+        EXPECT_EQ(run(c.keys + "FX{Snap exit}{Esc}", example("planing.hud")), c.status) << c.name;
+        EXPECT_EQ(hull.design_changed, c.status == 2 ? 1 : 0) << c.name;
+        if (c.status == 2) {
+            EXPECT_TRUE(has(snap("exit"), "The design has been changed.")) << c.name;
+        }
+    }
+}
+
+}  // namespace

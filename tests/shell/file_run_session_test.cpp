@@ -54,6 +54,15 @@ TEST_F(FileRunSession, OpenListsTheFolderAndReadsTheNameTyped) {
     EXPECT_GT(hull.section_count, 0);
 }
 
+// A folder named like a hull file opens but cannot be read: Open says so and keeps the design.
+TEST_F(FileRunSession, OpenOfAFolderNamedLikeAHullFileIsNotAccessible) {
+    fs::create_directories(folder / "hollow.hud");
+    EXPECT_EQ(run("FOhollow{Enter}{Snap message}", example("trawler.hud")), 2);
+    EXPECT_TRUE(has(snap("message"), FILE_NOT_ACCESSIBLE)) << snap("message");
+    EXPECT_EQ(hull.hull_name, "TRAWLER");
+    EXPECT_GT(hull.section_count, 0);
+}
+
 TEST_F(FileRunSession, EraseDeletesTheHullFileOfTheNameTyped) {
     fs::copy_file(example("trawler.hud"), folder / "old.hud");
     EXPECT_EQ(run("FE{Snap question}old{Enter}{Enter}"), 2);
@@ -92,6 +101,83 @@ TEST_F(FileRunSession, AProgramThatFailsIsReportedAndTheMenusComeBack) {
     EXPECT_TRUE(has(snap("missing"), "NOT ENOUGH MEMORY OR PROGRAM NOT FOUND")) << snap("missing");
     EXPECT_EQ(row(0), "File  Edit  View  Stat  Drag  Plate Tanks Run   Conf  Help");
     EXPECT_EQ(window_depth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Run menu's rows while it is open: its items start on row 2, one cell in from its frame.
+std::vector<std::string> run_menu_rows(const std::string& grid) {
+    std::vector<std::string> rows;
+    std::istringstream in(grid);
+    int r = 0;
+    for (std::string line; std::getline(in, line); ++r) {
+        if (r < 2) continue;
+        const std::string item = line.size() > 1 ? line.substr(1, 17) : "";
+        const std::size_t end = item.find_last_not_of(' ');
+        if (end == std::string::npos) break;
+        rows.push_back(item.substr(0, end + 1));
+    }
+    return rows;
+}
+
+// Each program touches a file of its own name in the session's folder.
+RunProgram toucher(const std::string& entry, const std::string& file) {
+    return {entry, "/usr/bin/touch " + file, 0, 0};
+}
+
+// The open pull-down follows the program table: after Delete program the later programs move up
+// in it, and after Add program the new one is there, and each item runs its own program.
+TEST_F(FileRunSession, TheOpenRunMenuShowsTheTableAfterAddAndDelete) {
+    const struct {
+        const char* name;
+        std::string script;
+        std::vector<std::string> shown;
+    } cases[] = {
+        // Delete program, the first one (One); then Kilo, now the second program.
+        {"delete", "RD{Enter}{Snap menu}K", {"Add program", "Delete program", "Two", "Kilo"}},
+        // Add program Kilo after One; then Kilo.
+        {"add", "RA&kilo{Tab}/usr/bin/touch kilo{Enter}{Snap menu}K",
+         {"Add program", "Delete program", "One", "Two", "Kilo"}},
+    };
+    for (const auto& c : cases) {
+        reset_everything();
+        install_process_runner(&spawn_process_runner());
+        for (const char* made : {"one", "two", "kilo"}) fs::remove(folder / made);
+        Settings with_tools = settings;
+        with_tools.run_programs = {toucher("&One", "one"), toucher("&Two", "two")};
+        if (std::string(c.name) == "delete") with_tools.run_programs.push_back(toucher("&Kilo", "kilo"));
+        write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tools));
+
+        EXPECT_EQ(run(c.script), 2) << c.name;
+        EXPECT_EQ(run_menu_rows(snap("menu")), c.shown) << c.name << "\n" << snap("menu");
+        EXPECT_TRUE(fs::exists(folder / "kilo")) << c.name;
+        EXPECT_FALSE(fs::exists(folder / "one")) << c.name;
+        EXPECT_FALSE(fs::exists(folder / "two")) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The pull-down drawn again after Delete program keeps one item highlighted: the one chosen.
+TEST_F(FileRunSession, TheRunMenuDrawnAgainHighlightsOnlyTheItemChosen) {
+    Settings with_tools = settings;
+    with_tools.run_programs = {toucher("&One", "one"), toucher("&Two", "two")};
+    write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tools));
+    EXPECT_EQ(run("RD{Enter}"), 2);
+    const Framebuffer& f = screen->frame;
+    const int cell_w = f.width() / f.text_columns, cell_h = f.height() / f.text_rows;
+    // A highlighted item fills its cells with the highlight colour; the menu's blank row below the
+    // items shows the window's own background.
+    const uint8_t background = f.pixel(cell_w + 1, 5 * cell_h + 1);
+    std::vector<int> highlighted;
+    for (int r = 2; r <= 4; ++r)
+        if (f.pixel(cell_w + 1, r * cell_h + 1) != background) highlighted.push_back(r);
+    EXPECT_EQ(highlighted, std::vector<int>{3});  // Delete program
+    EXPECT_EQ(row(4).substr(1), "Two");
 }
 
 }  // namespace

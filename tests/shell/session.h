@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
 #include "ui/command_ui.h"
@@ -62,6 +63,7 @@ protected:
         reset_key_reader_for_tests();
         reset_help_files_for_tests();
         reset_command_ui_for_tests();
+        reset_stat_commands_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 

@@ -34,6 +34,26 @@ TEST_F(Session, AFileThatCannotBeOpenedIsNamedAndLeavesNoDesign) {
     EXPECT_EQ(hull.section_count, 0);
 }
 
+// A path that opens but cannot be read is named like a missing file: a folder, and a file whose
+// reading fails (this process's own memory at address 0; a file without read permission where
+// the tests do not run as root, who may read it).
+TEST_F(Session, APathThatCannotBeReadIsNamedAndLeavesNoDesign) {
+    std::vector<std::string> paths = {folder.string(), "/proc/self/mem"};
+    if (::geteuid() != 0) {
+        write_file("locked.hud", "190 15.8 0.3 2 5 5 0 0 5 1\n");
+        fs::permissions(folder / "locked.hud", fs::perms::none);
+        paths.push_back((folder / "locked.hud").string());
+    }
+    for (const std::string& path : paths) {
+        reset_everything();
+        EXPECT_EQ(run("{Snap start}", path), 2) << path;
+        EXPECT_TRUE(has(snap("start"), "Can not open file")) << path;
+        EXPECT_TRUE(has(snap("start"), path.substr(0, 40))) << path;  // a long path is cut at the box's width
+        EXPECT_EQ(hull.hull_name, "(undef)") << path;
+        EXPECT_EQ(hull.section_count, 0) << path;
+    }
+}
+
 TEST_F(Session, MissingHelpFilesAreReportedAndF1ThenDoesNothing) {
     EXPECT_EQ(run("{Snap start}F{Down}{F1}{Snap after}", "", false), 2);
     EXPECT_TRUE(has(snap("start"), "Help file not found:"));

@@ -3,6 +3,7 @@
 // a design without displacement.
 #include <regex>
 
+#include "hydrostatics/commands/stat_commands.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/statics_summary.h"
 #include "shell/session.h"
@@ -103,6 +104,73 @@ TEST_F(Session, BalanceHullWithoutDisplacementSaysSo) {
     EXPECT_TRUE(has(shown, "You must set the displacement and LCG"));
     EXPECT_TRUE(has(shown, "before using this menu option"));
     EXPECT_EQ(float_condition.displacement, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// What the hull file keeps of the floating condition (the displacement, LCG and VCG) is part of
+// the design: Stat > Settings that changes it makes File > eXit ask; one that changes nothing
+// kept, or is cancelled, does not.
+TEST_F(Session, SettingsThatChangeTheStoredConditionMakeExitAsk) {
+    const struct {
+        const char* name;
+        std::string settings;  // keys in the Settings dialog
+        int status;            // 0: eXit ended the program; 2: it asked (and was cancelled)
+        float displacement;
+    } cases[] = {
+        {"new displacement", "{Tab}{Tab}{Tab}200{Enter}", 2, 200.0f},
+        {"new VCG", "{Tab}{Tab}{Tab}{Tab}{Tab}0.5{Enter}", 2, 190.0f},
+        {"OK unchanged", "{Enter}", 0, 190.0f},
+        {"heel only", "5{Enter}", 0, 190.0f},
+        {"cancelled", "{Tab}{Tab}{Tab}200{Esc}", 0, 190.0f},
+    };
+    for (const auto& c : cases) {
+        reset_everything();
+        EXPECT_EQ(run("SS" + c.settings + "{Esc}FX{Snap exit}{Esc}", example("trawler.hud")), c.status) << c.name;
+        EXPECT_EQ(float_condition.displacement, c.displacement) << c.name;
+        EXPECT_EQ(hull.design_changed, c.status == 2 ? 1 : 0) << c.name;
+        if (c.status == 2) {
+            EXPECT_TRUE(has(snap("exit"), "The design has been changed.")) << c.name;
+        }
+    }
+}
+
+// Evaluate statics takes the displacement and LCG of the hull as it floats: it says so before
+// the pages, which keep their lines, and File > eXit then asks. Evaluated again in the same
+// condition, nothing changes and nothing is said.
+TEST_F(Session, EvaluateStaticsSaysItSetTheConditionAndExitAsks) {
+    EXPECT_EQ(run("SE{Snap message}G{Snap general}{Esc}E{Snap again}{Esc}{Esc}FX{Snap exit}{Esc}",
+                  example("planing.hud")),
+              2);
+    EXPECT_TRUE(has(snap("message"), "Displacement and LCG set to the hull as it floats")) << snap("message");
+    expect_page(snap("general"), 0);
+    EXPECT_FALSE(has(snap("again"), "Displacement and LCG set")) << snap("again");
+    EXPECT_EQ(hull.design_changed, 1);
+    EXPECT_TRUE(has(snap("exit"), "The design has been changed.")) << snap("exit");
+}
+
+// The minimum sheerline freeboard is taken on line 1 whatever line the prompt was given: the
+// trawler's sheer above the waterline, not its chine (line 3) below it.
+TEST_F(Session, MinimumSheerlineFreeboardIsTheSheersWhateverLineWasTyped) {
+    // FREEBD against WATERL, line 3, section 0; WATERL stepped from 0 to 1 by 0.5; the freeboard
+    // dialog left with OK on option 0, the minimum sheerline freeboard.
+    EXPECT_EQ(run("SVFREEBD{Enter}WATERL{Enter}3{Enter}{Enter}{Enter}0{Enter}1{Enter}0.5{Enter}Y{Enter}",
+                  example("trawler.hud")),
+              2);
+    EXPECT_EQ(variables_plot_state.request.freeboard.line, 3);
+    const PlotPoints& p = variables_plot_state.points;
+    ASSERT_EQ(p.size(), 3u);
+    // Level and upright, the sheer's least freeboard is the sinkage less the sheer's deepest point.
+    float deepest = -1.0e30f;
+    for (int i = 0; i < hull.section_count; ++i)
+        if (i >= hull.first_section[0] && i <= hull.last_section[0]) deepest = std::max(deepest, hull.z_offset[0][i]);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        EXPECT_FLOAT_EQ(p.xs[k], 0.5f * float(k));
+        EXPECT_NEAR(p.ys[k], p.xs[k] - deepest, 1.0e-5) << k;
+        EXPECT_GT(p.ys[k], 0.0f) << k;
+    }
 }
 
 }  // namespace

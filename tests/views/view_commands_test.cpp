@@ -11,6 +11,7 @@
 #include "ui/host_key_source.h"
 #include "ui/index_list.h"
 #include "ui/mouse.h"
+#include "ui/pull_down.h"
 #include "platform/key_script.h"
 #include "ui/key_codes.h"
 #include "ui/key_reader.h"
@@ -52,6 +53,16 @@ protected:
         ASSERT_EQ(parse_index_list(list, view_options.section_selected), 1);
     }
     void no_lines() { view_options.line_selected.fill(0); }
+    // A view chosen from the View menu: the pull-down remembers it as the last command, the one
+    // Zoom redraws.
+    void choose(void (*command)()) {
+        last_command = command;
+        command();
+    }
+    void TearDown() override {
+        reset_pull_down_for_tests();
+        ViewTest::TearDown();
+    }
 };
 
 constexpr uint8_t SECTIONS = 2, LINES = 3, WATERLINES = 4;
@@ -174,7 +185,7 @@ TEST_F(ViewCommands, APerspectiveWithNoSectionInFrontSaysSo) {
 TEST_F(ViewCommands, ZoomIsOnlyForTheViewsThatAllowIt) {
     load_example("trawler");
     use_host_keys();
-    view_general_orthogonal();
+    choose(view_general_orthogonal);
     const Framebuffer before = frame();
     screen.type_keys({KEY_ENTER});
     view_zoom();  // nothing: the key stays unread
@@ -213,7 +224,7 @@ TEST_F(ViewCommands, ZoomTakesTheBoxOrGivesTheFittedWindowBack) {
     for (const Expect& c : cases) {
         load_example("trawler");
         use_host_keys();
-        view_top();
+        choose(view_top);
         const auto fitted = view_settings.saved_window;
         const float fitted_width = fitted[1] - fitted[0];
         const float centre = (fitted[0] + fitted[1]) / 2.0f;
@@ -238,7 +249,7 @@ TEST_F(ViewCommands, ZoomTakesTheBoxOrGivesTheFittedWindowBack) {
 TEST_F(ViewCommands, ZoomWithEscapeRedrawsTheFittedView) {
     load_example("sailer");
     use_host_keys();
-    view_elevation();
+    choose(view_elevation);
     const Framebuffer fitted = frame();
     screen.type_keys({KEY_ESCAPE});
     view_zoom();
@@ -254,7 +265,7 @@ TEST_F(ViewCommands, ZoomWithTheMouseMovesTheNearestCorner) {
     settings.mouse = 1;
     mouse_init();
     use_host_keys();
-    view_top();
+    choose(view_top);
     const auto fitted = view_settings.saved_window;
     const DeviceState& d = current_device;
     const float width = float(d.area_right - d.area_left), height = float(d.area_bottom - d.area_top);

@@ -30,10 +30,10 @@ void use_window(const ViewWindow& w) { set_window(w.x_min, w.x_max, w.y_min, w.y
 float x_sign() { return settings.x_direction > 0.0f ? 1.0f : -1.0f; }
 
 // Steps every view command begins with; false when there is nothing to draw.
-bool begin_view(ViewCommand self, bool zoomable, bool orthogonal) {
+bool begin_view(ViewCommand self, bool orthogonal) {
     if (hull.section_count < 1 || hull.line_count < 1) return false;
     set_lines_to_draw();
-    record_last_view(self, zoomable);
+    record_last_view(self);
     if (orthogonal) set_perspective(false);
     return true;
 }
@@ -58,7 +58,7 @@ void end_view_command() {
 void run_perspective(ViewCommand self, float side_from, float side_to) {
     view_options.side_from = side_from;
     view_options.side_to = side_to;
-    if (!begin_view(self, true, false)) return;
+    if (!begin_view(self, false)) return;
     const SectionSpan span = sections_in_front(view_settings.azimuth, view_settings.eye_z);
     if (span.first < 0) {
         clear_drawing_area();
@@ -96,7 +96,7 @@ void run_perspective(ViewCommand self, float side_from, float side_to) {
 }  // namespace
 
 void view_general_orthogonal() {
-    if (!begin_view(view_general_orthogonal, false, true)) return;
+    if (!begin_view(view_general_orthogonal, true)) return;
     const GeneralArrangement a = general_arrangement(hull_extents(), area_ratio(), x_sign());
     use_window(a.plan);
     clear_drawing_area();
@@ -109,7 +109,7 @@ void view_general_orthogonal() {
 }
 
 void view_top() {
-    if (!begin_view(view_top, true, true)) return;
+    if (!begin_view(view_top, true)) return;
     const ViewWindow w = orthogonal_window(top_view_window(hull_extents(), area_ratio(), x_sign()));
     clear_drawing_area();
     draw_plan_view(w.x_min, w.x_max, w.y_min, w.y_max);
@@ -118,7 +118,7 @@ void view_top() {
 }
 
 void view_elevation() {
-    if (!begin_view(view_elevation, true, true)) return;
+    if (!begin_view(view_elevation, true)) return;
     const ViewWindow w = orthogonal_window(elevation_window(hull_extents(), area_ratio(), x_sign()));
     clear_drawing_area();
     draw_profile_view(w.x_min, w.x_max, w.y_min, w.y_max);
@@ -127,7 +127,7 @@ void view_elevation() {
 }
 
 void view_end_elevation() {
-    if (!begin_view(view_end_elevation, true, true)) return;
+    if (!begin_view(view_end_elevation, true)) return;
     const ViewWindow w = orthogonal_window(end_elevation_window(hull_extents(), area_ratio()));
     clear_drawing_area();
     draw_end_view(w.x_min, w.x_max, w.y_min, w.y_max);

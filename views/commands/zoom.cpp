@@ -10,7 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_reader.h"
 #include "ui/mouse.h"
-#include "views/last_view.h"
+#include "ui/pull_down.h"
 #include "views/commands/view_commands.h"
 #include "views/view_transform.h"
 
@@ -145,10 +145,23 @@ Outcome choose_box(Box& b) {
     }
 }
 
+// The views a zoom box can enlarge. The general orthogonal view draws three views at one scale
+// and has no single window to zoom.
+bool zoomable(CommandHandler command) {
+    for (CommandHandler view : {view_top, view_elevation, view_end_elevation, view_full_perspective,
+                                view_port_perspective, view_starboard_perspective})
+        if (command == view) return true;
+    return false;
+}
+
 }  // namespace
 
 void view_zoom() {
-    if (!last_view_zoomable()) return;
+    // The box is mapped through the scale of the last drawing, which is the last command's view
+    // only while that command is the one last chosen: any other command (a plot, a file read)
+    // may have drawn since, or changed the design.
+    const CommandHandler view = last_command;
+    if (!zoomable(view)) return;
     const DeviceState& d = current_device;
     if (!is_screen_slot(d.slot)) return;
     const int w = d.area_right - d.area_left, h = d.area_bottom - d.area_top;
@@ -161,6 +174,6 @@ void view_zoom() {
     else
         restore_fitted_window();
     view_settings.refit = 0;
-    redraw_last_view();
+    view();
     view_settings.refit = 1;
 }
