@@ -2,7 +2,6 @@
 #include "ui/dialog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "devices/graphics_device.h"
 #include "ui/conf_commands.h"
