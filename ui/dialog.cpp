@@ -2,7 +2,6 @@
 #include "ui/dialog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "devices/graphics_device.h"
 #include "ui/conf_commands.h"
@@ -21,7 +20,8 @@ namespace {
 
 constexpr int AT_BUTTONS = -1;
 constexpr int BUTTONS_WIDTH = 16;           // "[  OK  ][Cancel]"
-constexpr long long OPTION_BLINK = 15;      // hundredths: the chosen option blinks before its list runs
+// The chosen option's marker, in the blank column left of the options.
+constexpr const char* CHOICE_MARKER = "*";
 
 bool is_array(FieldType t) {
     return t == FieldType::integer_array || t == FieldType::real_array || t == FieldType::option_array;
@@ -29,12 +29,8 @@ bool is_array(FieldType t) {
 bool has_options(FieldType t) {
     return t == FieldType::option || t == FieldType::callback || t == FieldType::option_array;
 }
-
-std::string integer_text(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
+// Option fields that hold a choice (a callback list only acts).
+bool marks_choice(FieldType t) { return t == FieldType::option || t == FieldType::option_array; }
 
 // Where the edit loop goes next.
 struct Step {
@@ -127,20 +123,23 @@ private:
         return e ? &values[*e] : nullptr;
     }
 
+    // A field's value as its cells show it: a number too wide for them in a shorter form of
+    // the same number.
     std::string value_text(int f) const {
         const FieldTarget& t = fields_[std::size_t(f)].target;
+        const int w = field_width(f);
         switch (type(f)) {
-        case FieldType::integer: return integer_text(*std::get<int16_t*>(t));
-        case FieldType::real: return format_real(*std::get<float*>(t));
+        case FieldType::integer: return format_integer_within(*std::get<int16_t*>(t), w);
+        case FieldType::real: return format_real_within(*std::get<float*>(t), w);
         case FieldType::text: return *std::get<std::string*>(t);
         case FieldType::yes_no: return *std::get<int16_t*>(t) ? "Y" : "N";
         case FieldType::integer_array: {
             const int16_t* v = element<int16_t>(f);
-            return v ? integer_text(*v) : "";
+            return v ? format_integer_within(*v, w) : "";
         }
         case FieldType::real_array: {
             const float* v = element<float>(f);
-            return v ? format_real(*v) : "";
+            return v ? format_real_within(*v, w) : "";
         }
         default: return "";
         }
@@ -163,21 +162,21 @@ private:
         return w;
     }
 
-    void show_options(int f, int highlighted) const {
-        const int w = options_width(f);
+    // The options plain, the focus (while the list runs) highlighted by the menu, and beside the
+    // chosen one the marker, so that the focus and the choice never look alike.
+    void show_options(int f) const {
+        const int w = options_width(f), marked = chosen(f);
         for (std::size_t k = 0; k < place(f).options.size(); ++k) {
             const BoundLine& line = *place(f).options[k];
-            const std::string text = padded_item(line.text, w);
-            if (int(k) == highlighted)
-                show_highlighted(column_of(line), row_of(line), text);
-            else
-                show_plain(column_of(line), row_of(line), text);
+            show_plain(column_of(line), row_of(line), padded_item(line.text, w));
+            if (marks_choice(type(f)))
+                show_field(int(k) == marked ? CHOICE_MARKER : " ", 1, column_of(line) - 1, row_of(line));
         }
     }
 
     void show_value(int f) const {
         if (has_options(type(f)))
-            show_options(f, chosen(f));
+            show_options(f);
         else if (type(f) == FieldType::yes_no)
             text_at(field_column(f), row_of(*place(f).line), value_text(f));
         else
@@ -210,7 +209,8 @@ private:
         case FieldType::integer: {
             int16_t& value = *std::get<int16_t*>(t);
             const int16_t old = value;
-            if (!edit_integer(value, width, column, row)) return finish(0);
+            if (const NumberEntry e = enter_integer(value, width, column, row); e != NumberEntry::stored)
+                return not_stored(f, e);
             if (f == 0 && arrays_ && value != old) {
                 if (!index_fits_arrays(fields_, value)) {
                     value = old;
@@ -223,7 +223,8 @@ private:
             break;
         }
         case FieldType::real:
-            if (!edit_real(*std::get<float*>(t), width, column, row)) return finish(0);
+            if (const NumberEntry e = enter_real(*std::get<float*>(t), width, column, row); e != NumberEntry::stored)
+                return not_stored(f, e);
             break;
         case FieldType::text: {
             std::string typed = *std::get<std::string*>(t);
@@ -242,10 +243,10 @@ private:
             const bool reached = type(f) == FieldType::integer_array ? element<int16_t>(f) != nullptr
                                                                      : element<float>(f) != nullptr;
             if (!reached) return pass_over(f, direction);
-            const bool stored = type(f) == FieldType::integer_array
-                                    ? edit_integer(*element<int16_t>(f), width, column, row)
-                                    : edit_real(*element<float>(f), width, column, row);
-            if (!stored) return finish(0);
+            const NumberEntry e = type(f) == FieldType::integer_array
+                                      ? enter_integer(*element<int16_t>(f), width, column, row)
+                                      : enter_real(*element<float>(f), width, column, row);
+            if (e != NumberEntry::stored) return not_stored(f, e);
             break;
         }
         default: break;
@@ -260,15 +261,9 @@ private:
         menu.help_base = layout_.fields[std::size_t(f)].help;
         for (const BoundLine* line : p.options) menu.slots.push_back({column_of(*line), row_of(*line), line->text});
         int selection = option >= 0 ? option : std::max(chosen(f), 0);
-        if (option < 0 && chosen(f) >= 0) {
-            // The chosen option blinks, so that the eye finds where the list begins.
-            const MenuSlot& s = menu.slots[std::size_t(selection)];
-            show_plain(s.column, s.line, padded_item(s.text, menu.width));
-            wait_centiseconds(OPTION_BLINK);
-        }
         const int choice = run_menu(menu, selection);
         if (choice >= 0) choose_option(f, choice);
-        show_options(f, chosen(f));
+        show_options(f);
         return after_field(f);
     }
 
@@ -301,6 +296,18 @@ private:
         case KEY_UP: return f > 0 ? Step{Step::to_field, f - 1} : Step{Step::to_buttons};
         default: return hot_jump(f);
         }
+    }
+
+    // A number entry that stored nothing. Escape cancels the dialog; an emptied field keeps its
+    // value and the dialog goes on as the key that ended it says; a text that is no number the
+    // field can hold is said in a message and the field is edited again, so that one mistyped
+    // number does not throw away the rest of the dialog. A click on Cancel still cancels.
+    Step not_stored(int f, NumberEntry entry) {
+        if (entry == NumberEntry::escaped) return finish(0);
+        if (entry == NumberEntry::blank) return after_field(f);
+        if (last_read_was_click() && click_on(button_slots_[1], BUTTONS_WIDTH / 2)) return finish(0);
+        message_box(refused_entry_message(entry), false);
+        return {Step::to_field, f};
     }
 
     Step pass_over(int f, int direction) {

@@ -142,6 +142,22 @@ DialogLayout lay_out(const Binder& b, int column, int row) {
     }
     for (BoundLine& line : layout.lines)
         if (line.field >= 0) line.help = layout.fields[std::size_t(line.field)].help + std::max(line.option, 0);
+    // The column left of the options holds the chosen option's marker: a plain line on an
+    // option's row that reaches into it moves the options right of it.
+    std::vector<bool> option_rows(std::size_t(option_row + 1), false);
+    for (const BoundLine& line : layout.lines)
+        if (line.kind == LineKind::option) option_rows[std::size_t(line.row)] = true;
+    for (const BoundLine& line : layout.lines)
+        if (line.kind == LineKind::plain && line.row < int(option_rows.size()) && option_rows[std::size_t(line.row)])
+            layout.option_column = std::max(layout.option_column, shown_width(line.text) + 1);
+    for (BoundLine& line : layout.lines)
+        if (line.kind == LineKind::option) line.column = layout.option_column;
+    // A plain line labels the field whose line comes next (a label over its field's line).
+    int next_field = -1;
+    for (auto line = layout.lines.rbegin(); line != layout.lines.rend(); ++line) {
+        if (line->field >= 0) next_field = line->field;
+        else line->labels = next_field;
+    }
     layout.rows = std::max({left_row, option_row, 1});
     layout.button_row = layout.rows - 1;
     for (const BoundLine& line : layout.lines)
@@ -207,6 +223,8 @@ std::optional<HotTarget> dialog_hot_target(const DialogLayout& layout, int lette
     if (letter == 0) return std::nullopt;
     for (const BoundLine& line : layout.lines)
         if (line.field >= 0 && hot_letter(line.text) == letter) return HotTarget{line.field, line.option};
+    for (const BoundLine& line : layout.lines)
+        if (line.labels >= 0 && hot_letter(line.text) == letter) return HotTarget{line.labels, -1};
     return std::nullopt;
 }
 

@@ -75,6 +75,7 @@ struct BoundLine {
     int field = -1;   // the field it belongs to, for field and option lines
     int option = -1;  // its index within the field's options
     int help = 0;     // running number, the help context while it is edited (0 for plain text)
+    int labels = -1;  // for a plain line: the field of the first field or option line below it
 };
 
 struct BoundField {
@@ -88,7 +89,10 @@ struct BoundField {
 
 struct DialogLayout {
     int column = 0, row = 0;  // the box's top-left corner on the screen, in cells
-    int option_column = 0;    // where option lists begin: the widest field line + 1
+    // Where option lists begin: the widest field line + 1, or further right when a plain line on
+    // an option's row is wider, so that the column left of the options stays free for the marker
+    // of the chosen option.
+    int option_column = 0;
     int rows = 0;             // rows of lines inside the frame
     // "[  &OK  ]" and "[&Cancel]" are appended to the last row, after its left-hand text.
     int button_row = 0, button_column = 0;
@@ -108,6 +112,7 @@ struct DialogBinding {
 DialogBinding bind_dialog(const DialogBox& box, std::span<const DialogField> fields);
 
 // The field and option that a hot letter (upper case) jumps to; nothing when no line carries it.
+// A plain line's hot letter is its label's: it goes to the field the line stands over.
 struct HotTarget {
     int field = -1;
     int option = -1;  // -1 for a bracket field

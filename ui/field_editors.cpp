@@ -29,12 +29,6 @@ void strip_trailing_blanks(std::string& text) {
 
 bool printable(int key) { return key >= 32 && key <= 126; }
 
-// The old value shown again after an entry that stored nothing.
-void show_old(const std::string& text, int width, int column, int row) {
-    show_field(text, width, column, row);
-    wait_centiseconds(REDISPLAY_PAUSE);
-}
-
 std::string integer_text(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d", value);
@@ -51,22 +45,20 @@ std::string field_view(const std::string& text, int width, bool editing) {
 void show_field(const std::string& text, int width, int column, int row) {
     std::string shown = field_view(text, width, false);
     shown.resize(std::size_t(std::max(width, 0)), ' ');
-    // Cell by cell rather than through write_text: a value shows an '&' as typed.
-    push_pointer_hidden();
-    for (std::size_t k = 0; k < shown.size(); ++k) draw_cell_character(column + int(k), row, shown[k], TEXT_COLOUR);
-    pop_pointer();
+    text_as_written_at(column, row, shown);  // a value shows an '&' as typed
 }
 
 namespace {
 
-// edit_text, telling whether a key changed the text (Backspace or a printable key).
+// edit_text, telling whether a key changed the text (Backspace or a printable key). Until the
+// first key, the field shows `untouched` when one is given instead of the end of the text.
 int edit_text_noting(std::string& text, int max_length, int width, int column, int row, KeyCase letters,
-                     bool& changed) {
+                     bool& changed, const std::string* untouched = nullptr) {
     strip_trailing_blanks(text);
     bool fresh = true;
     changed = false;
     for (;;) {
-        const std::string view = field_view(text, width, true);
+        const std::string view = fresh && untouched ? *untouched : field_view(text, width, true);
         show_field(view, width, column, row);
         const int cursor = column + std::min(int(view.size()), std::max(width - 1, 0));
         mark_cell(cursor, row);
@@ -95,14 +87,29 @@ int edit_text_noting(std::string& text, int max_length, int width, int column, i
     }
 }
 
-enum class Entry { unchanged, cancelled, typed };
+// A number's text is edited whole: cut to a narrow field, a value passed over would change. Until
+// the first key the field shows the number fitted to it, as it shows when not edited.
+NumberEntry edit_number_text(std::string& text, const std::string& fitted, int width, int max_length, int column,
+                             int row, bool& typed) {
+    if (!edit_text_noting(text, max_length, width, column, row, KeyCase::upper, typed, &fitted))
+        return NumberEntry::escaped;
+    return is_blank(text) ? NumberEntry::blank : NumberEntry::stored;
+}
 
-// A number's text is edited whole: cut to a narrow field, a value passed over would change.
-Entry edit_number_text(std::string& text, int width, int max_length, int column, int row) {
-    bool changed = false;
-    if (!edit_text_noting(text, max_length, width, column, row, KeyCase::upper, changed) || is_blank(text))
-        return Entry::cancelled;
-    return changed ? Entry::typed : Entry::unchanged;
+// A number read from the whole text; anything after it but blanks makes the text unreadable.
+template <class T, class Read>
+NumberEntry read_whole(const std::string& text, T& read, Read scan_number) {
+    NumberScanner scan(text);
+    const ScanResult r = scan_number(scan, read);
+    if (r == ScanResult::not_finite) return NumberEntry::out_of_range;
+    if (r != ScanResult::ok || !scan.at_end()) return NumberEntry::unreadable;
+    return NumberEntry::stored;
+}
+
+// The value shown again after an entry that stored nothing, long enough to be seen. Not after
+// Escape: the dialog closes at once, and its box must not linger on the screen meanwhile.
+void pause_after(NumberEntry entry) {
+    if (entry != NumberEntry::stored && entry != NumberEntry::escaped) wait_centiseconds(REDISPLAY_PAUSE);
 }
 
 }  // namespace
@@ -112,45 +119,58 @@ int edit_text(std::string& text, int max_length, int width, int column, int row,
     return edit_text_noting(text, max_length, width, column, row, letters, changed);
 }
 
-int edit_real(float& value, int width, int column, int row) {
-    const std::string old = format_real(value);
-    std::string text = old;
-    const Entry entry = edit_number_text(text, width, 80, column, row);
-    if (entry == Entry::cancelled) {
-        show_old(old, width, column, row);
-        return 0;
-    }
+void show_real_field(float value, int width, int column, int row) {
+    show_field(format_real_within(value, width), width, column, row);
+}
+
+void show_integer_field(int value, int width, int column, int row) {
+    show_field(format_integer_within(value, width), width, column, row);
+}
+
+NumberEntry enter_real(float& value, int width, int column, int row) {
+    std::string text = format_real(value);
+    bool typed = false;
+    NumberEntry entry = edit_number_text(text, format_real_within(value, width), width, 80, column, row, typed);
     // A value passed over keeps every digit, not just the four decimals the field shows.
-    if (entry == Entry::unchanged) return 1;
-    NumberScanner scan(text);
-    float read = 0.0f;
-    if (scan.read_real(read) != ScanResult::ok) {
-        show_old(old, width, column, row);
-        return 0;
+    if (entry == NumberEntry::stored && typed) {
+        float read = 0.0f;
+        entry = read_whole(text, read, [](NumberScanner& s, float& v) { return s.read_real(v); });
+        if (entry == NumberEntry::stored) value = read;
     }
-    value = read;
-    show_field(format_real(value), width, column, row);
-    return 1;
+    show_real_field(value, width, column, row);
+    pause_after(entry);
+    return entry;
+}
+
+NumberEntry enter_integer(int16_t& value, int width, int column, int row) {
+    std::string text = integer_text(value);
+    bool typed = false;
+    NumberEntry entry = edit_number_text(text, format_integer_within(value, width), width, 40, column, row, typed);
+    if (entry == NumberEntry::stored && typed) {
+        int read = 0;
+        entry = read_whole(text, read, [](NumberScanner& s, int& v) { return s.read_int(v); });
+        if (entry == NumberEntry::stored && (read < INT16_MIN || read > INT16_MAX)) entry = NumberEntry::out_of_range;
+        if (entry == NumberEntry::stored) value = int16_t(read);
+    }
+    show_integer_field(value, width, column, row);
+    pause_after(entry);
+    return entry;
+}
+
+const char* refused_entry_message(NumberEntry entry) {
+    switch (entry) {
+    case NumberEntry::unreadable: return NOT_A_NUMBER_MESSAGE;
+    case NumberEntry::out_of_range: return NUMBER_OUT_OF_RANGE_MESSAGE;
+    default: return nullptr;
+    }
+}
+
+int edit_real(float& value, int width, int column, int row) {
+    return enter_real(value, width, column, row) == NumberEntry::stored ? 1 : 0;
 }
 
 int edit_integer(int16_t& value, int width, int column, int row) {
-    const std::string old = integer_text(value);
-    std::string text = old;
-    const Entry entry = edit_number_text(text, width, 40, column, row);
-    if (entry == Entry::cancelled) {
-        show_old(old, width, column, row);
-        return 0;
-    }
-    if (entry == Entry::unchanged) return 1;
-    NumberScanner scan(text);
-    int read = 0;
-    if (scan.read_int(read) != ScanResult::ok || read < INT16_MIN || read > INT16_MAX) {
-        show_old(old, width, column, row);
-        return 0;
-    }
-    value = int16_t(read);
-    show_field(integer_text(value), width, column, row);
-    return 1;
+    return enter_integer(value, width, column, row) == NumberEntry::stored ? 1 : 0;
 }
 
 int16_t edit_yes_no(int column, int row, int16_t value) {

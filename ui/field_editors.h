@@ -16,11 +16,29 @@
 int edit_text(std::string& text, int max_length, int width, int column, int row,
               KeyCase letters = KeyCase::upper);
 
-// Edits a real shown with format_real; 1 when a number was stored. A cancelled or blank entry
-// shows the old value again (0.3 s) and gives 0; so does a text that is not a finite number.
+// How a number entry ended.
+enum class NumberEntry {
+    stored,        // the number typed is stored, or the value was passed over and kept whole
+    blank,         // the text was emptied: the old value is shown again and kept
+    escaped,       // Escape: the old value is shown again (without the pause of the others) and kept
+    unreadable,    // the text is not wholly a number: the old value is shown again and kept
+    out_of_range,  // a number the variable cannot hold (not finite, or past 16 bits)
+};
+
+// Edits a real. The field shows the value as format_real gives it, or, when that is wider than
+// the field, as format_real_within fits it; the text edited is the whole format_real text. A text
+// must be a number and nothing else, blanks around it aside.
+NumberEntry enter_real(float& value, int width, int column, int row);
+// Edits a 16-bit integer the same way.
+NumberEntry enter_integer(int16_t& value, int width, int column, int row);
+// The message for an entry that stored nothing and is to be said; nullptr for the others.
+const char* refused_entry_message(NumberEntry entry);
+
+inline constexpr const char* NOT_A_NUMBER_MESSAGE = "NOT A NUMBER";
+inline constexpr const char* NUMBER_OUT_OF_RANGE_MESSAGE = "VALUE OUT OF RANGE";
+
+// enter_real and enter_integer as 1 when a number was stored (or kept whole), 0 otherwise.
 int edit_real(float& value, int width, int column, int row);
-// Edits a 16-bit integer; 1 when a number was stored. A number outside -32768..32767 is refused
-// like one that cannot be read.
 int edit_integer(int16_t& value, int width, int column, int row);
 
 // Edits a Y/N flag shown at (column, row): 'Y' and 'N' set it and editing goes on, a click on the
@@ -38,3 +56,6 @@ int edit_index_list(int column, int row, int width, std::span<int16_t> flags, st
 std::string field_view(const std::string& text, int width, bool editing);
 // Writes the value into the field's cells, blanking the rest of them.
 void show_field(const std::string& text, int width, int column, int row);
+// A number's field: the value fitted to the field's width.
+void show_real_field(float value, int width, int column, int row);
+void show_integer_field(int value, int width, int column, int row);

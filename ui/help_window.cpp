@@ -24,7 +24,8 @@ void show_help() {
     HelpWalk walk(help_files, uint32_t(help_context(0)), uint32_t(help_context(1)), uint32_t(help_context(2)));
     while (const std::optional<HelpPage> page = walk.next_page()) {
         const HelpWindowPosition at = help_window_position(*page);
-        if (!open_window(page->lines, at.column, at.row, -1)) break;
+        // A page is prose: an '&' in it is shown, not taken for a hot letter.
+        if (!open_text_window(page->lines, at.column, at.row)) break;
         const int key = get_key();
         close_window();
         if (!page->continued || key != KEY_SPACE) break;

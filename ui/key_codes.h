@@ -62,11 +62,17 @@ constexpr std::array<int, 26> LETTER_SCAN_CODES{30, 48, 46, 32, 18, 33, 34, 35, 
 // The folded code of Alt and a letter ('A' to 'Z'): its scan code + 128.
 constexpr int alt_code(char letter) { return LETTER_SCAN_CODES[letter - 'A'] + EXTENDED_OFFSET; }
 
+// The folded codes of Alt-1 (scan code 120) and Alt-0 (scan code 129); Alt-2 to Alt-9 follow
+// Alt-1.
+constexpr int ALT_DIGIT_ONE = 120 + EXTENDED_OFFSET;   // 248
+constexpr int ALT_DIGIT_ZERO = 129 + EXTENDED_OFFSET;  // 257
+
 constexpr int KEY_ALT_O = alt_code('O');  // 152: to a dialog's buttons
 constexpr int KEY_ALT_C = alt_code('C');  // 174: to a dialog's buttons
 
 // A key as the menus match it against hot letters: the codes 120 to 127 become the digits '1' to
-// '8', 129 becomes '0', and an extended code whose low seven bits are a letter's scan code (an
-// Alt-letter) becomes that upper-case letter. Plain characters, and the code 128, are unchanged:
+// '8', 129 becomes '0', Alt and a digit (folded, 248 to 257) becomes that digit, and an extended
+// code whose low seven bits are a letter's scan code (an Alt-letter) becomes that upper-case
+// letter. Plain characters, and the code 128, are unchanged:
 // digits are hot letters themselves, and some digits share their code with a scan code.
 int hot_key_of(int code);

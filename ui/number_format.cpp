@@ -2,6 +2,7 @@
 #include "ui/number_format.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,14 +17,56 @@ std::string printf_text(const char* format, Args... args) {
     return text;
 }
 
-}  // namespace
-
-std::string format_real(double value) {
-    std::string text = printf_text("%.4f", value);
-    if (text.find('.') == std::string::npos) return text;  // inf, nan
+// Trailing zeros (and then a trailing point) dropped from a fixed-point text.
+std::string without_trailing_zeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;  // inf, nan, or no decimals at all
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
+}
+
+// "1.5e+05" as "1.5e5" and "2e-07" as "2e-7": the exponent's '+' and leading zeros take room
+// a narrow field does not have.
+std::string compact_exponent(const std::string& text) {
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    std::string exponent = text.substr(e + 1);
+    const bool negative = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) exponent.erase(0, 1);
+    exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+    return text.substr(0, e + 1) + (negative ? "-" : "") + exponent;
+}
+
+// The exponent forms of a value from the most digits down (trailing zeros of the digits dropped),
+// the plain one before the compact one.
+std::string exponent_within(double value, int width) {
+    for (const bool compact : {false, true})
+        for (int digits = 4; digits >= 0; --digits) {
+            std::string text = printf_text("%.*e", digits, value);
+            const std::size_t e = text.find('e');
+            text = without_trailing_zeros(text.substr(0, e)) + text.substr(e);
+            if (compact) text = compact_exponent(text);
+            if (int(text.size()) <= width) return text;
+        }
+    return std::string(std::size_t(std::max(width, 0)), '*');
+}
+
+}  // namespace
+
+std::string format_real(double value) { return without_trailing_zeros(printf_text("%.4f", value)); }
+
+std::string format_real_within(double value, int width) {
+    for (int decimals = 4; decimals >= 0; --decimals) {
+        const std::string text = without_trailing_zeros(printf_text("%.*f", decimals, value));
+        if (int(text.size()) <= width) return text;
+    }
+    if (!std::isfinite(value)) return std::string(std::size_t(std::max(width, 0)), '*');
+    return exponent_within(value, width);
+}
+
+std::string format_integer_within(int value, int width) {
+    const std::string text = printf_text("%d", value);
+    return int(text.size()) <= width ? text : exponent_within(double(value), width);
 }
 
 std::string format_print_real(double value, int decimals, int width) {

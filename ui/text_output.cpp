@@ -49,6 +49,20 @@ void text_at(int column, int line, std::string_view text) {
     write_text(text);
 }
 
+void text_as_written_at(int column, int line, std::string_view text) {
+    push_pointer_hidden();
+    for (char c : text)
+        if (c >= ' ' && c <= '~') draw_cell_character(column++, line, c, TEXT_COLOUR);
+    pop_pointer();
+}
+
+int written_length(std::string_view text) {
+    int n = 0;
+    for (char c : text)
+        if (c >= ' ' && c <= '~') ++n;
+    return n;
+}
+
 void text_at_column(int column, std::string_view text) { text_at(column, text_cells.line, text); }
 
 void text_at_int(int column, int line, const char* format, int value) {

@@ -15,6 +15,12 @@ void text_at_column(int column, std::string_view text);
 // ignored. The mouse pointer is hidden meanwhile.
 void write_text(std::string_view text);
 
+// Writes the text exactly as written, '&' included (a value typed, a help page): one cell per
+// character from blank to '~', the others left out. The mouse pointer is hidden meanwhile.
+void text_as_written_at(int column, int line, std::string_view text);
+// Characters text_as_written_at shows.
+int written_length(std::string_view text);
+
 // A number formatted (at most 81 characters) and written. A real that is not finite raises the
 // floating-point error instead of being shown.
 void text_at_int(int column, int line, const char* format, int value);

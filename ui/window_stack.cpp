@@ -124,6 +124,15 @@ int open_window(const std::vector<std::string>& texts, int column, int row, int 
     return 1;
 }
 
+int open_text_window(const std::vector<std::string>& lines, int column, int row) {
+    int widest = 0;
+    for (const std::string& t : lines) widest = std::max(widest, written_length(t));
+    if (!open_box({column, row, widest + 2, int(lines.size()) + 2}, 1)) return 0;
+    const WindowBox b = top_box();
+    for (std::size_t k = 0; k < lines.size(); ++k) text_as_written_at(b.column + 1, b.row + 1 + int(k), lines[k]);
+    return 1;
+}
+
 void close_window() {
     if (stack.windows.empty()) return;
     push_pointer_hidden();

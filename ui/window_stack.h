@@ -43,6 +43,9 @@ WindowBox top_box();
 // from (column + 1, row + 1) one a row, the text numbered `highlighted` (when not negative)
 // highlighted. The level's help context is max(highlighted, 0) + 1. 1 on success, 0 otherwise.
 int open_window(const std::vector<std::string>& texts, int column, int row, int highlighted);
+// A box for lines shown exactly as written, '&' included (a help page): as open_window with
+// nothing highlighted, (longest line + 2) cells wide.
+int open_text_window(const std::vector<std::string>& lines, int column, int row);
 // Restores the screen under the top level and pops it.
 void close_window();
 // Pops the top level and forgets what it covered, leaving the screen as it is (a restart redraws

@@ -1,5 +1,6 @@
-// The shell's screens pixel for pixel: the opening screen, a pull-down and a dialog, on the
-// 640 x 480 16-colour screen and on the 640 x 480 two-colour screen.
+// The shell's screens pixel for pixel: the opening screen, a pull-down, a dialog and a dialog with
+// the focus on its options, on the 640 x 480 16-colour screen and on the 640 x 480 two-colour
+// screen.
 #include "shell/session.h"
 
 #include "devices/golden.h"
@@ -29,6 +30,9 @@ TEST_F(GoldenScreens, MatchTheirImages) {
         {4, "", "shell_opening_2_colour"},
         {4, "C{Down}{Down}", "shell_pull_down_2_colour"},
         {4, "CP", "shell_dialog_2_colour"},
+        // The focus on the options, two below the current choice.
+        {7, "CP{Tab}{Tab}{Down}{Down}", "shell_dialog_option_focus_16_colour"},
+        {4, "CP{Tab}{Tab}{Down}{Down}", "shell_dialog_option_focus_2_colour"},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);

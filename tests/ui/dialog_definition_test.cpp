@@ -100,6 +100,51 @@ TEST(DialogBinding, AnAmpersandMovesTheFieldOneColumnLeft) {
     EXPECT_FALSE(dialog_hot_target(l, 'Z'));
 }
 
+TEST(DialogBinding, ALabelLinesHotLetterNamesTheFieldBelowIt) {
+    float heel = 0, lcg = 0, vcg = 0;
+    int16_t side = 0;
+    // Labels over their fields, a plain line with no hot letter, options, and a last line that
+    // stands over no field.
+    const DialogBox box{{"0103", "&Heel         [         ]", "&X-centre of mass (LCG)", "             [         ]",
+                         "No hot letter here", "&Z-centre of mass (VCG)", "             [         ]", "&Port",
+                         "&Starboard", " ", "&Unlabelled note", ""}};
+    const std::vector<DialogField> fields{real_field(heel), real_field(lcg), real_field(vcg), option_field(side)};
+    const DialogBinding b = bind_dialog(box, fields);
+    ASSERT_TRUE(b.layout) << b.problem;
+    const struct {
+        int letter;
+        int field, option;
+    } hot[] = {{'H', 0, -1}, {'X', 1, -1}, {'Z', 2, -1}, {'P', 3, 0}, {'S', 3, 1}};
+    for (const auto& h : hot) {
+        const auto target = dialog_hot_target(*b.layout, h.letter);
+        ASSERT_TRUE(target) << char(h.letter);
+        EXPECT_EQ(target->field, h.field) << char(h.letter);
+        EXPECT_EQ(target->option, h.option) << char(h.letter);
+    }
+    EXPECT_FALSE(dialog_hot_target(*b.layout, 'U'));  // nothing below it to name
+    EXPECT_FALSE(dialog_hot_target(*b.layout, 'N'));  // no '&' in that line
+}
+
+TEST(DialogBinding, TheColumnLeftOfTheOptionsIsKeptFreeForTheMarkerOfTheChoice) {
+    int16_t limit = 0, naming = 0, dimension = 0;
+    float skin = 0;
+    const auto option_column = [&](const std::string& heading) {
+        const DialogBox box{{"0113", heading, "&Layer limit    [      ]", "&Skin thickness [      ]", "&Label layers",
+                             "&Number layers", " ", "&2-d output", "&3-d output", ""}};
+        const std::vector<DialogField> fields{integer_field(limit), real_field(skin), option_field(naming),
+                                              option_field(dimension)};
+        const DialogBinding b = bind_dialog(box, fields);
+        EXPECT_TRUE(b.layout) << b.problem;
+        for (const BoundLine& line : b.layout->lines)
+            if (line.kind == LineKind::option) EXPECT_EQ(line.column, b.layout->option_column);
+        return b.layout->option_column;
+    };
+    EXPECT_EQ(option_column("Layers"), 24);                       // the widest field line (23) + 1
+    EXPECT_EQ(option_column("Layer selection ......."), 24);      // 23 wide: the column 23 stays free
+    EXPECT_EQ(option_column("Layer selection ........"), 25);     // 24 wide, beside "Label layers"
+    EXPECT_EQ(option_column("Layer selection ..........."), 28);
+}
+
 TEST(DialogBinding, OptionGroupsAfterTheFirstFollowOnDirectly) {
     int16_t a = 0, b = 0, c = 0;
     const DialogBox box{{"0101", "&First", "&Second", " ", "&Third", "&Fourth", " ", "&Last", ""}};

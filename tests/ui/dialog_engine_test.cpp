@@ -62,15 +62,113 @@ TEST_F(DialogEngine, AFieldPassedOverKeepsEveryDigit) {
     EXPECT_EQ(length, 123456.78f);
 }
 
-TEST_F(DialogEngine, NumbersThatCannotBeStoredCancelTheDialogAndChangeNothing) {
-    const char* const scripts[] = {"inf{Enter}", "nan{Enter}", "abc{Enter}", "{Backspace}{Backspace}{Backspace}{Backspace}{Enter}",
-                                   "{Tab}40000{Enter}", "{Tab}-40000{Enter}", "{Tab}x{Enter}"};
-    for (const char* script : scripts) {
+TEST_F(DialogEngine, ANumberThatCannotBeStoredIsSaidAndItsFieldIsEditedAgain) {
+    const struct {
+        const char* refused;  // typed, then the field is edited again
+        const char* message;
+    } cases[] = {
+        {"abc{Enter}", "NOT A NUMBER"},        {"x{Tab}", "NOT A NUMBER"},
+        {"2.5x{Enter}", "NOT A NUMBER"},       {"2 5{Tab}", "NOT A NUMBER"},
+        {"inf{Enter}", "VALUE OUT OF RANGE"},  {"nan{Tab}", "VALUE OUT OF RANGE"},
+        {"{Tab}40000{Enter}", "VALUE OUT OF RANGE"}, {"{Tab}-40000{Tab}", "VALUE OUT OF RANGE"},
+        {"{Tab}x{Enter}", "NOT A NUMBER"},     {"{Tab}2.5{Enter}", "NOT A NUMBER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
         length = 12.5f;
         count = 4;
-        EXPECT_EQ(three_fields(script), 0) << script;
-        EXPECT_EQ(length, 12.5f) << script;
-        EXPECT_EQ(count, 4) << script;
+        // The same field takes the next number typed; Enter then ends the dialog with OK.
+        EXPECT_EQ(three_fields(std::string(c.refused) + "{Wait 50}{Snap said}{Wait 400}{Snap after}9{Enter}"), 1);
+        EXPECT_TRUE(has(snap("said"), c.message)) << snap("said");
+        EXPECT_FALSE(has(snap("after"), c.message)) << snap("after");
+        const bool in_count = std::string(c.refused).starts_with("{Tab}");
+        EXPECT_EQ(length, in_count ? 12.5f : 9.0f);
+        EXPECT_EQ(count, in_count ? 9 : 4);
+        EXPECT_TRUE(has(snap("after"), in_count ? "Count  [4   ]" : "Length [12.5    ]")) << snap("after");
+        EXPECT_EQ(window_depth(), 0);
+    }
+}
+
+TEST_F(DialogEngine, EscapeOrCancelAfterARefusedNumberCancelsAndAnEmptiedFieldKeepsItsValue) {
+    const struct {
+        std::string script;
+        int result;
+        float length;
+        int16_t count;
+    } cases[] = {
+        {"7{Tab}abc{Tab}{Esc}", 0, 7.0f, 4},
+        {"7{Tab}abc{Tab}{Alt-C}{Right}{Enter}", 0, 7.0f, 4},
+        {"{Backspace}{Backspace}{Backspace}{Backspace}{Tab}3{Enter}", 1, 12.5f, 3},  // emptied: kept, Tab goes on
+        {"{Backspace}{Backspace}{Backspace}{Backspace}{Enter}", 1, 12.5f, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        length = 12.5f;
+        count = 4;
+        EXPECT_EQ(three_fields(c.script), c.result);
+        EXPECT_EQ(length, c.length);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(window_depth(), 0);
+    }
+}
+
+TEST_F(DialogEngine, AClickOnCancelAfterAMistypedNumberCancels) {
+    // THREE_FIELDS at column 1, row 5: the buttons follow "&Name   [          ]" on row 8.
+    const int cancel_column = 2 + 20 + 1 + 8;
+    play("7{Tab}abc" + click(cancel_column, 8), true);
+    const DialogField fields[] = {real_field(length), integer_field(count), text_field(name)};
+    EXPECT_EQ(until_script_ends([&] { return dialog(THREE_FIELDS, fields); }), 0);
+    EXPECT_EQ(length, 7.0f);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(window_depth(), 0);
+}
+
+TEST_F(DialogEngine, ANumberWiderThanItsFieldShowsAsTheSameNumber) {
+    const struct {
+        float length;
+        int16_t count;
+        const char* length_shown;  // 8 cells
+        const char* count_shown;   // 4 cells
+    } cases[] = {
+        {123456.78f, -1234, "123456.8", "-1e3"},  // "-1e3" rather than the tail "1234"
+        {-1234.56789f, 12345, "-1234.57", "1e4"},
+        {-12345678.0f, 32767, "-1.2e+07", "3e4"},
+        {0.5f, -999, "0.5     ", "-999"},  // fitting values show as always
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length_shown);
+        length = c.length;
+        count = c.count;
+        EXPECT_EQ(three_fields("{Snap shown}{Tab}{Tab}{Enter}"), 1);
+        EXPECT_TRUE(has(snap("shown"), std::string("Length [") + c.length_shown)) << snap("shown");
+        EXPECT_TRUE(has(snap("shown"), std::string("Count  [") + c.count_shown)) << snap("shown");
+        // Passed over, both keep their values whole.
+        EXPECT_EQ(length, c.length);
+        EXPECT_EQ(count, c.count);
+    }
+}
+
+TEST_F(DialogEngine, ALabelLinesHotLetterGoesToTheFieldBelowIt) {
+    const DialogBox box{{"0105", "&Alpha [    ]", "&Wide label over its field", "       [    ]", "&3-d", "&2-d", ""}};
+    const struct {
+        const char* script;
+        int16_t alpha, beta, option;
+    } cases[] = {
+        {"{Alt-W}5{Enter}", 1, 5, 0},
+        {"{Alt-W}{Alt-A}6{Enter}", 6, 2, 0},
+        {"{Alt-2}{Enter}", 1, 2, 1},  // Alt and a digit hot letter
+        {"{Tab}{Alt-3}{Enter}", 1, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        int16_t alpha = 1, beta = 2, option = 0;
+        if (std::string(c.script) == "{Tab}{Alt-3}{Enter}") option = 1;
+        const DialogField fields[] = {integer_field(alpha), integer_field(beta), option_field(option)};
+        play(c.script);
+        EXPECT_EQ(until_script_ends([&] { return dialog(box, fields); }), 1);
+        EXPECT_EQ(alpha, c.alpha);
+        EXPECT_EQ(beta, c.beta);
+        EXPECT_EQ(option, c.option);
     }
 }
 

@@ -57,6 +57,8 @@ TEST(KeyCodes, HotKeysTranslateAltLettersAndAltDigitsOnly) {
         {alt_code('F'), 'F'}, {alt_code('X'), 'X'}, {alt_code('Z'), 'Z'}, {120, '1'}, {127, '8'}, {129, '0'},
         {128, 128},           {'2', '2'},           {'0', '0'},           {'F', 'F'}, {KEY_UP, KEY_UP},
         {KEY_ENTER, KEY_ENTER},
+        // Alt and a digit as the key reader folds it: 0 and the scan codes 120 to 129.
+        {120 + 128, '1'},     {123 + 128, '4'},     {128 + 128, '9'},     {129 + 128, '0'}, {130 + 128, 130 + 128},
     };
     for (const auto& c : cases) EXPECT_EQ(hot_key_of(c.code), c.hot) << c.code;
 }

@@ -18,6 +18,36 @@ TEST(FormatReal, DropsTrailingZerosAndPoint) {
     for (const auto& c : cases) EXPECT_EQ(format_real(c.value), c.text) << c.value;
 }
 
+TEST(FormatWithin, AValueTooWideForItsFieldShowsTheSameNumberShorter) {
+    const struct {
+        double value;
+        int width;
+        const char* text;
+    } cases[] = {
+        {2.5, 9, "2.5"},                  // fitting: the field format as ever
+        {123456.78125, 9, "123456.78"},   // fewer decimals
+        {-1234.56787, 9, "-1234.568"},
+        {123456.78125, 6, "123457"},
+        {99999.99, 5, "1e+05"},           // rounding up to a digit more: the exponent form
+        {1234567890.0, 9, "1.235e+09"},
+        {-1234567890.0, 8, "-1.2e+09"},
+        {-1234567890.0, 5, "-1e9"},       // the compact exponent where the plain one is too wide
+        {1.5e-20, 9, "0"},                // small values read as the field format reads them
+        {1e30, 3, "***"},                 // nothing fits: no part of a number
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_real_within(c.value, c.width), c.text) << c.value << " in " << c.width;
+}
+
+TEST(FormatWithin, IntegersKeepTheirDigitsOrTakeTheExponentForm) {
+    const struct {
+        int value, width;
+        const char* text;
+    } cases[] = {
+        {-1234, 5, "-1234"}, {-1234, 4, "-1e3"}, {32767, 4, "3e4"}, {32767, 2, "**"}, {7, 1, "7"}, {-32768, 6, "-32768"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_integer_within(c.value, c.width), c.text) << c.value << " in " << c.width;
+}
+
 TEST(NumberPrinters, UseTheWidthAndDecimalsGiven) {
     EXPECT_EQ(format_print_real(3.14159, 2, 8), "    3.14");
     EXPECT_EQ(format_print_real(-2.5, 3, 4), "-2.500");  // wider than the width: never cut
