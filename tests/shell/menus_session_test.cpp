@@ -103,6 +103,7 @@ TEST_F(Session, ACancelledDialogKeepsTheFieldsCompletedBeforeIt) {
 TEST_F(Session, ListConfigurationShowsChangedUnitsAndDensity) {
     EXPECT_EQ(run("CUK{Enter}D1{Enter}L{Snap list}", example("planing.hud")), 2);
     const std::string list = snap("list");
+    EXPECT_TRUE(has(list, "NAVILUNE 6 for Linux")) << list;
     EXPECT_TRUE(has(list, "Units used are: m and kg")) << list;
     EXPECT_TRUE(has(list, "Water specific gravity is:  1.0000")) << list;
     EXPECT_EQ(settings.water_density[0], 1000.0f);
