@@ -10,6 +10,7 @@
 #include "core/hull_file.h"
 #include "core/number_scanner.h"
 #include "core/settings.h"
+#include "core/undo_stack.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
@@ -339,6 +340,7 @@ HullFileResult load_hull_file(const std::filesystem::path& path) {
         hull.hull_name = hull_name_from_path(path);
         hull.hull_path = path.string();
         place_eye_for_design();
+        forget_undo_steps();
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "core/undo_stack.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 
@@ -141,5 +142,6 @@ int build_new_hull(const NewHullDimensions& d) {
     reset_section_selection();
     refresh_hull();
     place_eye_for_design();
+    forget_undo_steps();
     return 1;
 }

@@ -68,6 +68,12 @@ std::string parse_brace(const std::string& inside, std::vector<ScriptEvent>& out
                 out.push_back(keystroke(k.bytes));
                 return "";
             }
+        if (head.size() == 6 && same_name(head.substr(0, 5), "Ctrl-")) {
+            const char letter = char(std::toupper(static_cast<unsigned char>(head[5])));
+            if (letter < 'A' || letter > 'Z') return "{" + inside + "}: Ctrl- takes a letter";
+            out.push_back(keystroke({letter - 'A' + 1}));
+            return "";
+        }
         if (head.size() == 5 && same_name(head.substr(0, 4), "Alt-")) {
             const int scan = alt_scan_code(head[4]);
             if (scan == 0) return "{" + inside + "}: Alt- takes a letter or a digit";

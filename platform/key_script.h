@@ -26,7 +26,7 @@ struct KeyScript {
 
 // Each character is one keystroke as the key reader receives it; line breaks are ignored.
 // Braces: {Enter} {Esc} {Tab} {ShiftTab} {Backspace} {Up} {Down} {Left} {Right} {PgUp} {PgDn}
-// {Home} {End} {Ins} {Del} {F1}..{F10} {Alt-X} {Brace} {Click X Y} {RightClick X Y} {Move X Y}
+// {Home} {End} {Ins} {Del} {F1}..{F10} {Alt-X} {Ctrl-X} {Brace} {Click X Y} {RightClick X Y} {Move X Y}
 // {Snap NAME} {Wait N}.
 KeyScript parse_key_script(const std::string& text);
 

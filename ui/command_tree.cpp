@@ -2,6 +2,7 @@
 #include "ui/command_tree.h"
 
 #include "core/settings.h"
+#include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
@@ -68,7 +69,7 @@ const PullDown edit_menu{0, 1, {
     {"&Units conversion", later},
     {"&Alter sectioning", later},
     {"&Orientate lines", later},
-    {"&Transom", later},
+    {"&Transom", edit_transom},
     {"strin&Gers", later},
 }};
 

@@ -41,6 +41,9 @@ constexpr int SCAN_PGDN = 81;
 constexpr int SCAN_INS = 82;
 constexpr int SCAN_DEL = 83;
 
+// Ctrl-Z at the menu bar undoes the last command that changed the design.
+constexpr int KEY_CTRL_Z = 26;
+
 // Folded codes of the extended keys.
 constexpr int KEY_OUT_OF_MEMORY = 128;  // never a key: the out-of-memory signal
 constexpr int KEY_SHIFT_TAB = SCAN_SHIFT_TAB + EXTENDED_OFFSET;  // 143

@@ -14,6 +14,7 @@
 #include "devices/graphics_device.h"
 #include "devices/screen_rects.h"
 #include "devices/text_cells.h"
+#include "editing/commands/undo_command.h"
 #include "plates/ruling_store.h"
 #include "platform/host.h"
 #include "ui/command_tree.h"
@@ -141,6 +142,7 @@ void open_title(int title) {
 void run_title(int title) {
     switch (title) {
     case KEY_OUT_OF_MEMORY: out_of_memory_notice(); break;
+    case KEY_CTRL_Z: edit_undo(); break;
     case EDIT_MENU:
         open_title(title);
         forget_rulings();  // an edit may have moved the lines the rulings lie on

@@ -45,6 +45,7 @@ private:
         }
         switch (key) {
         case KEY_OUT_OF_MEMORY: return m.main_bar ? leave(KEY_OUT_OF_MEMORY, KEY_OUT_OF_MEMORY) : CONTINUE;
+        case KEY_CTRL_Z: return m.main_bar ? leave(KEY_CTRL_Z, KEY_CTRL_Z) : CONTINUE;
         case KEY_ESCAPE: return m.main_bar ? CONTINUE : leave(-1, KEY_ESCAPE);
         case KEY_ENTER: return leave(sel, KEY_ENTER);
         case KEY_TAB:

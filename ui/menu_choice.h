@@ -17,7 +17,7 @@ struct MenuLayout {
     std::vector<MenuSlot> slots;
     int width = 0;            // cells each item takes (highlighted and clicked)
     bool horizontal = false;  // Left and Right move in a bar, Up and Down in a column
-    bool main_bar = false;    // Escape and the right button do nothing; the code 128 ends it
+    bool main_bar = false;    // Escape and the right button do nothing; the code 128 and Ctrl-Z end it
     int help_base = 1;        // the level's help context is help_base + the highlighted index
 };
 

@@ -45,6 +45,10 @@ TEST(KeyScript, AltLettersFollowTheScanCodeTable) {
     }
 }
 
+TEST(KeyScript, CtrlLettersAreTheControlCodes) {
+    EXPECT_EQ(bytes_of("{Ctrl-Z}{ctrl-a}{Ctrl-M}"), (std::vector<int>{26, 1, 13}));
+}
+
 TEST(KeyScript, CharactersAreTypedAsTheyAreAndLineBreaksIgnored) {
     EXPECT_EQ(bytes_of("a#;|}\nZ\r\n"), (std::vector<int>{'a', '#', ';', '|', '}', 'Z'}));
     EXPECT_EQ(parse_key_script("ab").events.size(), 2u);  // one keystroke each
@@ -77,7 +81,7 @@ TEST(KeyScript, SnapshotsAndWaits) {
 
 TEST(KeyScript, UnreadableScriptsSayWhatAndWhere) {
     const char* bad[] = {"ab{Enter", "{Nope}", "{Click 1}", "{Click -1 2}", "{Wait x}", "{Wait -3}",
-                         "{Snap}", "{Alt-#}", "{}", "{Move 1 2 3}"};
+                         "{Snap}", "{Alt-#}", "{}", "{Move 1 2 3}", "{Ctrl-1}"};
     for (const char* text : bad) {
         const KeyScript s = parse_key_script(text);
         EXPECT_FALSE(s.ok) << text;

@@ -1,0 +1,56 @@
+// The undo stack: hull file texts of the design before each command that changed it.
+#include "core/undo_stack.h"
+
+#include <deque>
+
+#include "core/hull.h"
+#include "core/hull_file.h"
+#include "hydrostatics/float_condition.h"
+#include "plates/ruling_store.h"
+
+namespace {
+
+struct Saved {
+    std::string command, text;
+    float sinkage;
+    int design_changed;
+};
+
+std::deque<Saved> steps;
+
+}  // namespace
+
+UndoStep::UndoStep(std::string command)
+    : command_(std::move(command)),
+      text_(write_hull_text()),
+      sinkage_(float_condition.sinkage),
+      design_changed_(hull.design_changed) {}
+
+bool UndoStep::keep_if_changed() {
+    if (write_hull_text() == text_ && float_condition.sinkage == sinkage_) return false;
+    steps.push_back({command_, text_, sinkage_, design_changed_});
+    if (int(steps.size()) > UNDO_STEPS) steps.pop_front();
+    hull.design_changed = 1;
+    return true;
+}
+
+std::string undo_last_step() {
+    if (steps.empty()) return {};
+    const Saved last = steps.back();
+    steps.pop_back();
+    const std::string name = hull.hull_name, path = hull.hull_path, now = write_hull_text();
+    const bool restored = read_hull_text(last.text).ok;
+    // The program wrote the text, so it reads back; were it not to, the design stays as it is.
+    if (!restored) read_hull_text(now);
+    hull.hull_name = name;
+    hull.hull_path = path;
+    if (!restored) return {};
+    float_condition.sinkage = last.sinkage;
+    hull.design_changed = last.design_changed;
+    forget_rulings();  // they lay on the lines as they were
+    return last.command;
+}
+
+int undo_step_count() { return int(steps.size()); }
+
+void forget_undo_steps() { steps.clear(); }

@@ -1,0 +1,28 @@
+// Undo of whole commands: before a command changes the design, the design as its hull file holds
+// it (with the sinkage, which the file does not keep) goes on a stack of the last steps.
+#pragma once
+
+#include <string>
+
+inline constexpr int UNDO_STEPS = 20;
+
+// The design before a command, taken when the command starts; `keep_if_changed` puts it on the
+// stack (and marks the design changed) only when the command did change what the file holds.
+class UndoStep {
+public:
+    explicit UndoStep(std::string command);
+    // True when the design differs from the one taken at the start.
+    bool keep_if_changed();
+
+private:
+    std::string command_, text_;
+    float sinkage_;
+    int design_changed_;
+};
+
+// Restores the design of the last step and drops it; the command's name, empty when there was
+// nothing to undo.
+std::string undo_last_step();
+int undo_step_count();
+// A design loaded or made anew starts with nothing to undo.
+void forget_undo_steps();
