@@ -3,38 +3,51 @@
 
 #include <array>
 
+#include "geometry/quick_ops.h"
+
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
 
-// A crossing parameter counts when 0 < s <= 1; the solver's no-root markers never do.
-bool valid_crossing(QuickReal s) { return quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) <= 0; }
+// A crossing of the solver counts when it lies inside the arc, 0 < s < 1; the no-root markers
+// never do. The ends are settled by their own depths.
+bool inside(QuickReal s) { return quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) < 0; }
 
-// The wet pattern of an arc: whether its start is wet and its valid crossings in increasing order.
+// The wet pattern of an arc: whether its start is wet and its crossings in increasing order.
 struct WetPattern {
     bool start_wet = false;
     int count = 0;
     std::array<QuickReal, 2> at{};
 };
 
-// A start above the waterline is dry and one below it wet. A start exactly on it (common: a keel
-// at the sinkage's depth) is as wet as the arc just after it, since a crossing at s = 0 is not
-// counted: an arc leaving the water there must not count as wet along its whole length.
-bool starts_wet(QuickReal w, const SectionArc& a, QuickReal sin, QuickReal cos) {
-    if (!quick_is_zero(w)) return quick_sign(w) > 0;
-    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
-    if (!quick_is_zero(q1)) return quick_sign(q1) > 0;
-    return quick_sign(sub(mul(sin, a.a2), mul(cos, a.b2))) > 0;
-}
+bool immersed(QuickReal depth) { return quick_sign(depth) >= 0; }
 
-WetPattern wet_pattern(QuickReal s1, QuickReal s2, bool start_wet) {
+WetPattern wet_pattern(QuickReal s1, QuickReal s2, QuickReal w, QuickReal w_end) {
     WetPattern p;
-    p.start_wet = start_wet;
-    if (valid_crossing(s1)) p.at[p.count++] = s1;
-    if (valid_crossing(s2)) p.at[p.count++] = s2;
+    p.start_wet = immersed(w);
+    if (inside(s1)) p.at[p.count++] = s1;
+    if (inside(s2)) p.at[p.count++] = s2;
     if (p.count == 2 && p.at[0] > p.at[1]) std::swap(p.at[0], p.at[1]);
+    const bool changes = p.start_wet != immersed(w_end);
+    if ((p.count % 2 == 1) == changes) return p;
+    // The solver and the ends disagree: a crossing lies within the truncation of the end nearer
+    // the waterline. A root in that end's half of the arc is the one misplaced; without one, the
+    // crossing is the end itself.
+    const bool at_end = quick_sign(sub(quick_abs(w_end), quick_abs(w))) <= 0;
+    if (at_end && p.count > 0 && quick_sign(sub(p.at[p.count - 1], 0.5f)) > 0) {
+        --p.count;
+    } else if (!at_end && p.count > 0 && quick_sign(sub(p.at[0], 0.5f)) < 0) {
+        p.at[0] = p.at[1];
+        --p.count;
+    } else if (at_end) {
+        p.at[p.count++] = 1.0f;
+    } else {
+        p.at[1] = p.at[0];
+        p.at[0] = 0.0f;
+        ++p.count;
+    }
     return p;
 }
 
@@ -83,6 +96,10 @@ QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame) {
     return sub(add(mul(arc.y0, frame.sin), mul(arc.z0, frame.cos)), frame.c);
 }
 
+QuickReal arc_end_depth(const SectionArc& arc, const WaterlineFrame& frame) {
+    return sub(add(mul(arc.y1, frame.sin), mul(arc.z1, frame.cos)), frame.c);
+}
+
 CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& f, QuickReal w) {
     constexpr CurveCrossings none{NO_CROSSING, -NO_CROSSING};
     // (G/2) s^2 + L s - w = 0, as the section curves' solver writes it.
@@ -90,68 +107,18 @@ CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& 
     const QuickReal g = mul(2.0f, sub(mul(f.cos, arc.b2), mul(f.sin, arc.a2)));
     const QuickReal j = add(mul(l, l), mul(2.0f, mul(g, w)));
     if (quick_sign(j) < 0) return none;
-    const QuickReal r = quick_sqrt(j);
     if (quick_is_zero(g)) {
         if (quick_is_zero(l)) return none;
         const QuickReal s = quick_div(w, l);
         return quick_sign(l) > 0 ? CurveCrossings{NO_CROSSING, s} : CurveCrossings{s, -NO_CROSSING};
     }
+    const QuickReal r = quick_sqrt(j);  // only a curved arc needs the root
     // q = -(L + sign(L) R) / 2 adds two terms of one sign; the roots are q / (G/2) and -w / q.
     const QuickReal q = mul(-0.5f, quick_sign(l) >= 0 ? add(l, r) : sub(l, r));
     if (quick_is_zero(q)) return none;
     const QuickReal s1 = quick_div(q, mul(0.5f, g)), s2 = quick_neg(quick_div(w, q));
     return s1 < s2 ? CurveCrossings{s2, s1} : CurveCrossings{s1, s2};
 }
-
-namespace {
-
-// The heel-free part of I(1): the chord term less the bulge.
-QuickReal arc_shape(const SectionArc& a) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    const QuickReal chord = mul(0.5f, mul(dy, dz));
-    const QuickReal cubic = mul(ONE_THIRD, add(mul(a.a1, a.b2), mul(2.0f, mul(a.a2, a.b1))));
-    const QuickReal bulge = add(mul(0.5f, mul(a.a1, a.b1)), add(cubic, mul(0.5f, mul(a.a2, a.b2))));
-    return sub(chord, bulge);
-}
-
-// A product with -sin from the product with sin: the sign flips, except that the quick product
-// gives +0 for nothing whatever the signs.
-QuickReal flipped(QuickReal product) { return product == 0.0f ? 0.0f : quick_neg(product); }
-
-// The side's terms from the products with its sine (ys = y0 sin, sa = sin a1, ...) and cosine.
-ArcHeelTerms side_terms(QuickReal ys, QuickReal zc, QuickReal sa1, QuickReal cb1, QuickReal sa2, QuickReal cb2,
-                        QuickReal cdy, QuickReal sdz, QuickReal sdy, QuickReal cdz, QuickReal shape) {
-    ArcHeelTerms t;
-    t.start = add(ys, zc);
-    t.q1 = sub(sa1, cb1);
-    t.q2 = sub(sa2, cb2);
-    t.reach = add(quick_abs(t.q1), quick_abs(t.q2));
-    t.rise = add(cdy, sdz);
-    t.half_drop = mul(0.5f, sub(sdy, cdz));
-    t.shape = shape;
-    return t;
-}
-
-}  // namespace
-
-ArcHeelTerms arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    return side_terms(mul(a.y0, sin), mul(a.z0, cos), mul(sin, a.a1), mul(cos, a.b1), mul(sin, a.a2),
-                      mul(cos, a.b2), mul(cos, dy), mul(sin, dz), mul(sin, dy), mul(cos, dz), arc_shape(a));
-}
-
-void arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeelTerms& first,
-                    ArcHeelTerms& mirrored) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    const QuickReal ys = mul(a.y0, sin), zc = mul(a.z0, cos), sa1 = mul(sin, a.a1), cb1 = mul(cos, a.b1);
-    const QuickReal sa2 = mul(sin, a.a2), cb2 = mul(cos, a.b2), cdy = mul(cos, dy), sdz = mul(sin, dz);
-    const QuickReal sdy = mul(sin, dy), cdz = mul(cos, dz), shape = arc_shape(a);
-    first = side_terms(ys, zc, sa1, cb1, sa2, cb2, cdy, sdz, sdy, cdz, shape);
-    mirrored = side_terms(flipped(ys), zc, flipped(sa1), cb1, flipped(sa2), cb2, cdy, flipped(sdz), flipped(sdy),
-                          cdz, shape);
-}
-
-QuickReal whole_arc_area(const ArcHeelTerms& t, QuickReal w) { return add(mul(add(w, t.half_drop), t.rise), t.shape); }
 
 QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
                              QuickReal a2, QuickReal b1, QuickReal b2) {
@@ -164,13 +131,14 @@ QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickRea
     const QuickReal cubic = mul(ONE_THIRD, add(mul(a1, b2), mul(2.0f, mul(a2, b1))));
     const QuickReal inner = add(mul(0.5f, mul(a1, b1)), mul(s, add(cubic, mul(s, mul(0.5f, mul(a2, b2))))));
     const QuickReal bulge = mul(mul(s, s), inner);
+    // The trapezoid and the chord first, the bulge taken off their sum.
     return sub(add(trapezoid, chord), bulge);
 }
 
-QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickReal sin, QuickReal cos,
-                                 const SectionArc& arc, WaterlineCrossings& crossings,
+QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickReal w_end, QuickReal sin,
+                                 QuickReal cos, const SectionArc& arc, WaterlineCrossings& crossings,
                                  QuickReal* top_crossing) {
-    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
+    const WetPattern p = wet_pattern(s1, s2, w, w_end);
     if (top_crossing) *top_crossing = p.count > 0 ? p.at[p.count - 1] : -1.0f;
     bool wet = p.start_wet;
     for (int i = 0; i < p.count; ++i) {
@@ -196,7 +164,7 @@ QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickR
 ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFrame& frame, const SectionArc& arc) {
     const QuickReal sin = frame.sin, cos = frame.cos;
     const QuickReal w = arc_start_depth(arc, frame);
-    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
+    const WetPattern p = wet_pattern(s1, s2, w, arc_end_depth(arc, frame));
     ArcMoments m;
     if (!p.start_wet && p.count == 0) return m;
 

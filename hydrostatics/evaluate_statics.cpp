@@ -5,19 +5,27 @@
 
 #include "core/floating_point_error.h"
 #include "core/settings.h"
+#include "geometry/quick_ops.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/section_pair.h"
 #include "hydrostatics/tank_seam.h"
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
 
-// Clearance of a point of the stem on the centreline: positive above the waterline.
+// Clearance of a point of the stem on the centreline: positive above the waterline, the negative
+// of its depth cos*z + tan*x + w0 - sinkage.
 QuickReal centreline_clearance(QuickReal x, QuickReal z, QuickReal sinkage) {
-    return sub(station_level(sinkage, x, 0), mul(float_condition.cos_heel, z));
+    const FloatCondition& f = float_condition;
+    return qr::neg(qr::difference(qr::sum(mul(f.cos_heel, z), mul(f.tan_pitch, x), hull.waterline_offset[0]), sinkage));
+}
+
+// The level of the waterline at section 0 as the stem profile takes it: sinkage - (tan*x0 + w0).
+QuickReal stem_level(QuickReal sinkage) {
+    return sub(sinkage, add(mul(float_condition.tan_pitch, hull.section_x[0]), hull.waterline_offset[0]));
 }
 
 // Where the waterline meets the stem profile ahead of section 0, when the stem foot is under
@@ -34,7 +42,7 @@ StemEntry stem_profile_entry(const HullStations& h, QuickReal sinkage) {
     if (!(quick_sign(centreline_clearance(h.foot_x, h.foot_z, sinkage)) < 0)) return {};
     const double tan = float_condition.tan_pitch;
     const double cos = 1.0 / std::sqrt(1.0 + tan * tan);
-    const QuickReal c0 = station_level(sinkage, hull.section_x[0], 0);
+    const QuickReal c0 = stem_level(sinkage);
     const WaterlineFrame frame{float(-tan * cos), float(cos), mul(c0, float(cos))};
     const HalfSection p = integrate_half_section(h.profile, frame);
     if (p.crossing_position == NO_WATERLINE_CROSSING || p.crossing_position > 2 * hull.line_count) return {};
@@ -104,7 +112,7 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
         acc.prev_clearance = acc.min_clearance = centreline_clearance(h.seed_x, h.seed_z, sinkage);
         x_prev = h.seed_x;
         for (const Station& s : h.stem) {
-            section_pair_step(s, x_prev, sinkage, rho, acc);
+            section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
             x_prev = s.x;
         }
     }
@@ -113,13 +121,20 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     MaximumSection max;
     for (const Station& s : h.main) {
         const QuickReal previous_area = acc.prev_area, volume_before = acc.volume;
-        section_pair_step(s, x_prev, sinkage, rho, acc);
+        section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
         if (!max.found && quick_sign(sub(acc.area, previous_area)) < 0) {
             max.found = true;
             max.forward_volume = volume_before;
             max.position = x_prev;
         }
         x_prev = s.x;
+    }
+    if (!max.found && !h.main.empty()) {
+        // Areas that never fall put the maximum section at the stern: the whole hull is forward
+        // body and there is no stern body.
+        max.found = true;
+        max.forward_volume = acc.volume;
+        max.position = h.main.back().x;
     }
     const QuickReal aft_volume = sub(acc.volume, max.forward_volume);
     add_tank_statics(acc, sinkage);

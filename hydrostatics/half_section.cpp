@@ -1,14 +1,14 @@
 // The immersed part of one side of a section: area, waterline terms, first moments, deepest point.
 #include "hydrostatics/half_section.h"
 
+#include "geometry/quick_ops.h"
 #include "geometry/section_curve.h"
-#include "hydrostatics/float_condition.h"
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
 
 // Integrates one arc into the crossings; the position code of its recorded crossing, if it
 // recorded the first one, is 'base' less one when that crossing is the solver's larger root.
@@ -18,37 +18,28 @@ struct ArcPass {
     bool at_larger_root;
 };
 
-// The depth along an arc changes from its start by q1 s + q2 s^2, so by no more than |q1| + |q2|:
-// an arc whose start lies deeper (or higher) than that is wholly wet (or dry) and needs no
-// crossings. Most arcs of a section are.
-enum class Wetness { WET, DRY, CROSSING };
-
-Wetness wetness(const ArcHeelTerms& t, QuickReal w) {
-    if (quick_sign(sub(w, t.reach)) > 0) return Wetness::WET;
-    if (quick_sign(add(w, t.reach)) < 0) return Wetness::DRY;
-    return Wetness::CROSSING;
+// The depth y*sin + z*cos - c of a point of the section.
+QuickReal depth_at(QuickReal y, QuickReal z, const WaterlineFrame& f) {
+    return sub(add(mul(y, f.sin), mul(z, f.cos)), f.c);
 }
 
-ArcPass pass_arc(const SectionArc& a, const ArcHeelTerms& t, const WaterlineFrame& f, WaterlineCrossings& wl) {
-    const QuickReal w = sub(t.start, f.c);
-    switch (wetness(t, w)) {
-    case Wetness::DRY: return {0.0f, false, false};
-    case Wetness::WET: return {whole_arc_area(t, w), false, false};
-    case Wetness::CROSSING: break;
-    }
-    const CurveCrossings x = waterline_crossings(a, f, w);
-    const bool had = wl.found;
-    QuickReal top = -1.0f;
-    const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, f.sin, f.cos, a, wl, &top);
-    return {area, !had && wl.found, top == x.s_high};
+// The top chord counts only when one of its ends lies below the waterline.
+bool top_chord_reaches_water(const SectionArc& top, const WaterlineFrame& f) {
+    const QuickReal end_y = add(top.y0, top.a1), end_z = sub(top.z0, top.b1);
+    return quick_sign(depth_at(top.y0, top.z0, f)) > 0 || quick_sign(depth_at(end_y, end_z, f)) > 0;
 }
 
 ArcPass pass_arc(const SectionArc& a, const WaterlineFrame& f, WaterlineCrossings& wl) {
-    return pass_arc(a, arc_heel_terms(a, f.sin, f.cos), f, wl);
+    const QuickReal w = arc_start_depth(a, f);
+    const CurveCrossings x = waterline_crossings(a, f, w);
+    const bool had = wl.found;
+    QuickReal top = -1.0f;
+    const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, arc_end_depth(a, f), f.sin, f.cos, a, wl, &top);
+    return {area, !had && wl.found, top == x.s_high};
 }
 
 SectionArc mirrored(const SectionArc& a) {
-    return SectionArc{quick_neg(a.y0), a.z0, quick_neg(a.a1), quick_neg(a.a2), a.b1, a.b2};
+    return SectionArc{quick_neg(a.y0), a.z0, quick_neg(a.a1), quick_neg(a.a2), a.b1, a.b2, quick_neg(a.y1), a.z1};
 }
 
 // With the waterline not met on this side of a partial range (the stem profile) and the side
@@ -69,36 +60,13 @@ void mirrored_continuation(const SectionArcs& arcs, const WaterlineFrame& f, Wat
 
 }  // namespace
 
-SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos) {
-    SectionHeelTerms t;
-    t.sin = sin;
-    t.cos = cos;
-    t.top = arc_heel_terms(arcs.top.arc, sin, cos);
-    for (int i = 0; i < arcs.count; ++i) t.girth[i] = arc_heel_terms(arcs.girth[i].arc, sin, cos);
-    if (arcs.has_bottom) t.bottom = arc_heel_terms(arcs.bottom.arc, sin, cos);
-    return t;
-}
-
-void section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeelTerms& first,
-                        SectionHeelTerms& mirrored) {
-    first.sin = sin;
-    mirrored.sin = quick_neg(sin);
-    first.cos = mirrored.cos = cos;
-    arc_heel_terms(arcs.top.arc, sin, cos, first.top, mirrored.top);
-    for (int i = 0; i < arcs.count; ++i) arc_heel_terms(arcs.girth[i].arc, sin, cos, first.girth[i], mirrored.girth[i]);
-    if (arcs.has_bottom) arc_heel_terms(arcs.bottom.arc, sin, cos, first.bottom, mirrored.bottom);
-}
-
-HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& t, QuickReal c) {
-    const WaterlineFrame f{t.sin, t.cos, c};
+HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& f) {
     HalfSection r;
     WaterlineCrossings wl;
 
-    const QuickReal top_start = sub(t.top.start, c);
-    const QuickReal top_end = add(top_start, add(t.top.half_drop, t.top.half_drop));
-    if (quick_sign(top_start) > 0 || quick_sign(top_end) > 0) {
+    if (top_chord_reaches_water(arcs.top.arc, f)) {
         WaterlineCrossings chord;
-        const ArcPass p = pass_arc(arcs.top.arc, t.top, f, chord);
+        const ArcPass p = pass_arc(arcs.top.arc, f, chord);
         r.area_lower = r.area_higher = quick_neg(p.area);
         wl.breadth_sum = quick_neg(chord.breadth_sum);
         wl.cube_sum = quick_neg(chord.cube_sum);
@@ -113,14 +81,14 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTer
 
     for (int i = 0; i < arcs.count; ++i) {
         const GirthArc& g = arcs.girth[i];
-        const ArcPass p = pass_arc(g.arc, t.girth[i], f, wl);
+        const ArcPass p = pass_arc(g.arc, f, wl);
         if (g.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (g.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * g.line - (p.at_larger_root ? 1 : 0);
     }
 
     if (arcs.has_bottom) {
-        const ArcPass p = pass_arc(arcs.bottom.arc, t.bottom, f, wl);
+        const ArcPass p = pass_arc(arcs.bottom.arc, f, wl);
         if (arcs.bottom.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (arcs.bottom.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * hull.line_count;
@@ -134,15 +102,6 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTer
     r.point_y = wl.found ? wl.point_y : 0.0f;
     r.point_z = wl.found ? wl.point_z : f.c;
     return r;
-}
-
-HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& f) {
-    return integrate_half_section(arcs, section_heel_terms(arcs, f.sin, f.cos), f.c);
-}
-
-HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
-                                   QuickReal cos) {
-    return integrate_half_section(section_arcs(slot, first_line, end_line), WaterlineFrame{sin, cos, c});
 }
 
 namespace {
@@ -162,11 +121,7 @@ struct MomentSums {
 };
 
 ArcMoments arc_moments(const SectionArc& a, const WaterlineFrame& f) {
-    const QuickReal w = arc_start_depth(a, f);
-    const Wetness k = wetness(arc_heel_terms(a, f.sin, f.cos), w);
-    if (k == Wetness::DRY) return {};
-    const CurveCrossings x =
-        k == Wetness::WET ? CurveCrossings{NO_CROSSING, -NO_CROSSING} : waterline_crossings(a, f, w);
+    const CurveCrossings x = waterline_crossings(a, f, arc_start_depth(a, f));
     return integrate_arc_moments(x.s_high, x.s_low, f, a);
 }
 
@@ -174,11 +129,8 @@ ArcMoments arc_moments(const SectionArc& a, const WaterlineFrame& f) {
 
 HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& f) {
     MomentSums lower, higher;
-    const SectionArc& top = arcs.top.arc;
-    const ArcHeelTerms top_terms = arc_heel_terms(top, f.sin, f.cos);
-    const QuickReal top_start = sub(top_terms.start, f.c);
-    if (quick_sign(top_start) > 0 || quick_sign(add(top_start, add(top_terms.half_drop, top_terms.half_drop))) > 0) {
-        ArcMoments m = arc_moments(top, f);
+    if (top_chord_reaches_water(arcs.top.arc, f)) {
+        ArcMoments m = arc_moments(arcs.top.arc, f);
         m.area = quick_neg(m.area);
         m.depth = quick_neg(m.depth);
         m.lateral = quick_neg(m.lateral);
@@ -228,8 +180,19 @@ struct Deepest {
     }
 };
 
+// What the deepest point needs of an arc on one side: the value y*sin + z*cos at its start and
+// its change q1 s + q2 s^2 along the arc.
+struct ArcDirection {
+    QuickReal start, q1, q2;
+};
+
+ArcDirection arc_direction(const SectionArc& a, QuickReal sin, QuickReal cos) {
+    return {add(mul(a.y0, sin), mul(a.z0, cos)), sub(mul(sin, a.a1), mul(cos, a.b1)),
+            sub(mul(sin, a.a2), mul(cos, a.b2))};
+}
+
 // The largest y*sin + z*cos inside the arc (0 < s < 1), where its derivative q1 + 2 q2 s vanishes.
-void offer_inside(Deepest& d, const SectionArc& a, const ArcHeelTerms& t, QuickReal y_sign, int code) {
+void offer_inside(Deepest& d, const SectionArc& a, const ArcDirection& t, QuickReal y_sign, int code) {
     // A maximum inside needs a rising start (q1 > 0) turning down (q2 < 0) before s = 1.
     if (!(quick_sign(t.q1) > 0 && quick_sign(t.q2) < 0)) return;
     const QuickReal s = quick_neg(quick_div(t.q1, mul(2.0f, t.q2)));
@@ -240,10 +203,10 @@ void offer_inside(Deepest& d, const SectionArc& a, const ArcHeelTerms& t, QuickR
     d.take(v, mul(y_sign, y), sub(a.z0, mul(s, add(a.b1, mul(s, a.b2)))), code);
 }
 
-// Over the sides asked for, the terms of arc i on a side given by terms(i, mirrored).
-template <typename Terms>
-DeepestPoint deepest_of(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos, int sides,
-                        Terms terms) {
+}  // namespace
+
+DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
+                                   int sides) {
     const int n = hull.line_count;
     Deepest d;
     const SectionArc& top = arcs.top.arc;
@@ -252,41 +215,20 @@ DeepestPoint deepest_of(const SectionArcs& arcs, QuickReal c, QuickReal sin, Qui
         d.offer(add(mul(top_y, sin), mul(top_z, cos)), top_y, top_z, 0);
         for (int i = 0; i < arcs.count; ++i) {
             const GirthArc& g = arcs.girth[i];
-            const ArcHeelTerms& t = terms(i, false);
+            const ArcDirection t = arc_direction(g.arc, sin, cos);
             offer_inside(d, g.arc, t, 1.0f, 2 * g.line - 1);
             d.offer(t.start, g.arc.y0, g.arc.z0, 2 * g.line);
         }
     }
     if (sides & MIRRORED_SIDE) {
+        const QuickReal mirrored_sin = quick_neg(sin);
         for (int i = arcs.count - 1; i >= 0; --i) {
             const GirthArc& g = arcs.girth[i];
-            const ArcHeelTerms& t = terms(i, true);
+            const ArcDirection t = arc_direction(g.arc, mirrored_sin, cos);
             d.offer(t.start, quick_neg(g.arc.y0), g.arc.z0, 4 * n - 2 * g.line);
             offer_inside(d, g.arc, t, -1.0f, 4 * n - 2 * g.line + 1);
         }
-        d.offer(add(mul(top_y, quick_neg(sin)), mul(top_z, cos)), quick_neg(top_y), top_z, 4 * n);
+        d.offer(add(mul(top_y, mirrored_sin), mul(top_z, cos)), quick_neg(top_y), top_z, 4 * n);
     }
     return DeepestPoint{sub(c, d.value), d.y, d.z, d.position};
-}
-
-}  // namespace
-
-DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
-                                   int sides) {
-    ArcHeelTerms t;
-    return deepest_of(arcs, c, sin, cos, sides, [&](int i, bool mirrored) -> const ArcHeelTerms& {
-        return t = arc_heel_terms(arcs.girth[i].arc, mirrored ? quick_neg(sin) : sin, cos);
-    });
-}
-
-DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeelTerms& first,
-                                   const SectionHeelTerms& mirrored, QuickReal c) {
-    return deepest_of(arcs, c, first.sin, first.cos, BOTH_SIDES, [&](int i, bool m) -> const ArcHeelTerms& {
-        return m ? mirrored.girth[i] : first.girth[i];
-    });
-}
-
-DeepestPoint deepest_section_point(int slot, QuickReal c) {
-    return deepest_section_point(section_arcs(slot, 0, hull.line_count), c, float_condition.sin_heel,
-                                 float_condition.cos_heel);
 }

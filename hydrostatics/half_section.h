@@ -34,35 +34,14 @@ struct DeepestPoint {
     int position = 0;
 };
 
-// The heel terms of every arc of a section for one side (sin; the mirrored side -sin).
-struct SectionHeelTerms {
-    QuickReal sin = 0.0f, cos = 1.0f;
-    ArcHeelTerms top, bottom;
-    std::array<ArcHeelTerms, MAX_LINES> girth{};
-};
-SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
-// Both sides at once, each the same as section_heel_terms of its side.
-void section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeelTerms& first,
-                        SectionHeelTerms& mirrored);
-
-// One side of the section at the slot for the waterline (c, sin, cos); the mirrored side passes -sin.
-HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
-                                   QuickReal cos);
+// One side of the section for the waterline (c, sin, cos); the mirrored side passes -sin.
 HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& frame);
-// The same with the arcs' heel terms worked out beforehand.
-HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& terms, QuickReal c);
 
-HalfSectionMoments integrate_half_section_moment(int slot, int first_line, int end_line, QuickReal sin,
-                                                 QuickReal cos, QuickReal c);
 HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& frame);
 
 // Which sides of a section an integration takes: the first (sin) and the mirrored (-sin).
 enum SideFlags : int { FIRST_SIDE = 1, MIRRORED_SIDE = 2, BOTH_SIDES = 3 };
 
-// Over both sides of the section, with the heel of the floating condition.
-DeepestPoint deepest_section_point(int slot, QuickReal c);
+// Over the sides asked for, for the waterline level c and the heel (sin, cos).
 DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
                                    int sides = BOTH_SIDES);
-// Both sides, from the section's heel terms.
-DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeelTerms& first,
-                                   const SectionHeelTerms& mirrored, QuickReal c);

@@ -125,16 +125,6 @@ void add_stem_stations(HullStations& h) {
 
 }  // namespace
 
-const StationHeelTerms& Station::heel_terms(QuickReal sin, QuickReal cos) const {
-    if (heel.valid && heel.sin == sin && heel.cos == cos) return heel;
-    heel.valid = true;
-    heel.sin = sin;
-    heel.cos = cos;
-    section_heel_terms(arcs, sin, cos, heel.first, heel.mirrored);
-    heel.deepest = quick_neg(deepest_section_point(arcs, heel.first, heel.mirrored, 0.0f).clearance);
-    return heel;
-}
-
 void prepare_hull_stations(HullStations& h) {
     h.stem.clear();
     h.main.clear();
