@@ -50,18 +50,20 @@ TEST(WaterlineContinuity, AChineInTheWaterlineIsCrossedOnce) {
     struct Case {
         const char* what;
         float chine_z, degrees;
+        bool level_at_chine;  // else the waterline at depth 0
     };
     const Case cases[] = {
-        {"upright, chine at depth 0", 0.0f, 0.0f},
-        {"upright, chine below the resolution", 6.93889e-18f, 0.0f},
-        {"heeled, chine on the waterline", 0.25f, 10.0f},
-        {"heeled the other way", 0.25f, -10.0f},
+        {"upright, chine at depth 0", 0.0f, 0.0f, false},
+        // As the planing hull's chine at section 2: a depth the arcs below it cannot resolve.
+        {"upright, chine below the resolution", 6.93889e-18f, 0.0f, false},
+        {"heeled, chine on the waterline", 0.25f, 10.0f, true},
+        {"heeled the other way", 0.25f, -10.0f, true},
     };
     for (const Case& k : cases) {
         chine_hull(k.chine_z);
         const float sin = float(degree_sine(k.degrees)), cos = float(degree_cosine(k.degrees));
         // The level that puts the chine's depth y sin + z cos - c at exactly zero.
-        const float c = qr::add(qr::mul(1.2f, sin), qr::mul(k.chine_z, cos));
+        const float c = k.level_at_chine ? qr::add(qr::mul(1.2f, sin), qr::mul(k.chine_z, cos)) : 0.0f;
         const double chine_t = 1.2 * cos - double(k.chine_z) * sin;
         const HalfSection on = side(c, sin, cos);
         EXPECT_NEAR(on.breadth_sum, chine_t, 1e-3) << k.what;
