@@ -43,8 +43,8 @@ StemEntry stem_profile_entry(const HullStations& h, QuickReal sinkage) {
     const double tan = float_condition.tan_pitch;
     const double cos = 1.0 / std::sqrt(1.0 + tan * tan);
     const QuickReal c0 = stem_level(sinkage);
-    const WaterlineFrame frame{float(-tan * cos), float(cos), mul(c0, float(cos))};
-    const HalfSection p = integrate_half_section(h.profile, frame);
+    const HalfSection p =
+        integrate_half_section(h.profile, section_heel(h.profile, float(-tan * cos), float(cos)), mul(c0, float(cos)));
     if (p.crossing_position == NO_WATERLINE_CROSSING || p.crossing_position > 2 * hull.line_count) return {};
     return {true, sub(hull.section_x[0], p.point_y)};
 }
@@ -101,7 +101,7 @@ float water_density() {
     return settings.water_density[units];
 }
 
-const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
+const HullStatics& evaluate_statics(const HullStations& h, const HullHeel& heel, float sinkage) {
     if (hull.section_count <= 0 || hull.line_count <= 0) return hull_statics = HullStatics{};
     const QuickReal rho = water_density();
     const QuickReal x0 = hull.section_x[0];
@@ -111,17 +111,19 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     if (!h.stem.empty()) {
         acc.prev_clearance = acc.min_clearance = centreline_clearance(h.seed_x, h.seed_z, sinkage);
         x_prev = h.seed_x;
-        for (const Station& s : h.stem) {
-            section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+        for (std::size_t i = 0; i < h.stem.size(); ++i) {
+            const Station& s = h.stem[i];
+            section_pair_step(s.arcs, heel.stem[i], x_prev, s.x, sinkage, rho, acc);
             x_prev = s.x;
         }
     }
     const StemEntry stem_entry = stem_profile_entry(h, sinkage);
 
     MaximumSection max;
-    for (const Station& s : h.main) {
+    for (std::size_t i = 0; i < h.main.size(); ++i) {
+        const Station& s = h.main[i];
         const QuickReal previous_area = acc.prev_area, volume_before = acc.volume;
-        section_pair_step(s.arcs, BOTH_SIDES, x_prev, s.x, sinkage, rho, acc);
+        section_pair_step(s.arcs, heel.main[i], x_prev, s.x, sinkage, rho, acc);
         if (!max.found && quick_sign(sub(acc.area, previous_area)) < 0) {
             max.found = true;
             max.forward_volume = volume_before;
@@ -157,6 +159,13 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     const HullStatics r = results(acc, entry, lwl, immersed, max, aft_volume);
     require_finite_results(r);
     return hull_statics = r;
+}
+
+const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
+    // One program, one thread: the block is reused so that repeated evaluations do not allocate.
+    static HullHeel heel;
+    measure_heel(h, float_condition.sin_heel, float_condition.cos_heel, heel);
+    return evaluate_statics(h, heel, sinkage);
 }
 
 const HullStatics& evaluate_statics(float sinkage) { return evaluate_statics(measured_hull(), sinkage); }

@@ -18,24 +18,18 @@ struct ArcPass {
     bool at_larger_root;
 };
 
-// The depth y*sin + z*cos - c of a point of the section.
-QuickReal depth_at(QuickReal y, QuickReal z, const WaterlineFrame& f) {
-    return sub(add(mul(y, f.sin), mul(z, f.cos)), f.c);
-}
-
 // The top chord counts only when one of its ends lies below the waterline.
-bool top_chord_reaches_water(const SectionArc& top, const WaterlineFrame& f) {
-    const QuickReal end_y = add(top.y0, top.a1), end_z = sub(top.z0, top.b1);
-    return quick_sign(depth_at(top.y0, top.z0, f)) > 0 || quick_sign(depth_at(end_y, end_z, f)) > 0;
+bool top_chord_reaches_water(const ArcHeel& top, QuickReal c) {
+    return quick_sign(sub(top.start, c)) > 0 || quick_sign(sub(top.end, c)) > 0;
 }
 
-ArcPass pass_arc(const SectionArc& a, const WaterlineFrame& f, WaterlineCrossings& wl) {
-    const QuickReal w = arc_start_depth(a, f);
-    const CurveCrossings x = waterline_crossings(a, f, w);
+ArcPass pass_arc(const SectionArc& a, const ArcHeel& h, QuickReal c, WaterlineCrossings& wl) {
+    const QuickReal w = sub(h.start, c);
+    const CurveCrossings x = waterline_crossings(h, w);
     const bool had = wl.found;
-    QuickReal top = -1.0f;
-    const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, arc_end_depth(a, f), f.sin, f.cos, a, wl, &top);
-    return {area, !had && wl.found, top == x.s_high};
+    bool top_at_high_root = false;
+    const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, sub(h.end, c), h, a, wl, &top_at_high_root);
+    return {area, !had && wl.found, top_at_high_root};
 }
 
 SectionArc mirrored(const SectionArc& a) {
@@ -45,12 +39,13 @@ SectionArc mirrored(const SectionArc& a) {
 // With the waterline not met on this side of a partial range (the stem profile) and the side
 // rising out of the water, the walk goes on around the bottom and up the mirrored side until
 // it meets the waterline; only the crossing terms are kept.
-void mirrored_continuation(const SectionArcs& arcs, const WaterlineFrame& f, WaterlineCrossings& wl,
+void mirrored_continuation(const SectionArcs& arcs, QuickReal sin, QuickReal cos, QuickReal c, WaterlineCrossings& wl,
                            HalfSection& r) {
     const int n = hull.line_count;
     for (int i = arcs.count - 1; i >= 0; --i) {
         const GirthArc& g = arcs.girth[i];
-        const ArcPass p = pass_arc(mirrored(g.arc), f, wl);
+        const SectionArc m = mirrored(g.arc);
+        const ArcPass p = pass_arc(m, arc_heel(m, sin, cos), c, wl);
         if (p.recorded) {
             r.crossing_position = 4 * n - 2 * g.line - (p.at_larger_root ? 1 : 0);
             return;
@@ -60,18 +55,38 @@ void mirrored_continuation(const SectionArcs& arcs, const WaterlineFrame& f, Wat
 
 }  // namespace
 
-HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& f) {
+SectionHeel section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos) {
+    SectionHeel h;
+    h.sin = sin;
+    h.cos = cos;
+    h.top = arc_heel(arcs.top.arc, sin, cos);
+    for (int i = 0; i < arcs.count; ++i) h.girth[i] = arc_heel(arcs.girth[i].arc, sin, cos);
+    if (arcs.has_bottom) h.bottom = arc_heel(arcs.bottom.arc, sin, cos);
+    return h;
+}
+
+void section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeel& first, SectionHeel& mirrored) {
+    first.sin = sin;
+    mirrored.sin = quick_neg(sin);
+    first.cos = mirrored.cos = cos;
+    arc_heel(arcs.top.arc, sin, cos, first.top, mirrored.top);
+    for (int i = 0; i < arcs.count; ++i) arc_heel(arcs.girth[i].arc, sin, cos, first.girth[i], mirrored.girth[i]);
+    if (arcs.has_bottom) arc_heel(arcs.bottom.arc, sin, cos, first.bottom, mirrored.bottom);
+}
+
+HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeel& h, QuickReal c) {
     HalfSection r;
     WaterlineCrossings wl;
+    const QuickReal sin = h.sin;
 
-    if (top_chord_reaches_water(arcs.top.arc, f)) {
+    if (top_chord_reaches_water(h.top, c)) {
         WaterlineCrossings chord;
-        const ArcPass p = pass_arc(arcs.top.arc, f, chord);
+        const ArcPass p = pass_arc(arcs.top.arc, h.top, c, chord);
         r.area_lower = r.area_higher = quick_neg(p.area);
         wl.breadth_sum = quick_neg(chord.breadth_sum);
         wl.cube_sum = quick_neg(chord.cube_sum);
         // A crossing on the deck is the waterline point only on the side heeled into the water.
-        if (chord.found && quick_sign(f.sin) > 0) {
+        if (chord.found && quick_sign(sin) > 0) {
             wl.found = true;
             wl.point_y = chord.point_y;
             wl.point_z = chord.point_z;
@@ -81,26 +96,26 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame
 
     for (int i = 0; i < arcs.count; ++i) {
         const GirthArc& g = arcs.girth[i];
-        const ArcPass p = pass_arc(g.arc, f, wl);
+        const ArcPass p = pass_arc(g.arc, h.girth[i], c, wl);
         if (g.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (g.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * g.line - (p.at_larger_root ? 1 : 0);
     }
 
     if (arcs.has_bottom) {
-        const ArcPass p = pass_arc(arcs.bottom.arc, f, wl);
+        const ArcPass p = pass_arc(arcs.bottom.arc, h.bottom, c, wl);
         if (arcs.bottom.to_lower) r.area_lower = add(r.area_lower, p.area);
         if (arcs.bottom.to_higher) r.area_higher = add(r.area_higher, p.area);
         if (p.recorded) r.crossing_position = 2 * hull.line_count;
     }
 
-    if (arcs.first_line == 0 && arcs.end_line < hull.line_count && !wl.found && quick_sign(f.sin) < 0)
-        mirrored_continuation(arcs, f, wl, r);
+    if (arcs.first_line == 0 && arcs.end_line < hull.line_count && !wl.found && quick_sign(sin) < 0)
+        mirrored_continuation(arcs, sin, h.cos, c, wl, r);
 
     r.breadth_sum = wl.breadth_sum;
     r.cube_sum = wl.cube_sum;
     r.point_y = wl.found ? wl.point_y : 0.0f;
-    r.point_z = wl.found ? wl.point_z : f.c;
+    r.point_z = wl.found ? wl.point_z : c;
     return r;
 }
 
@@ -120,30 +135,31 @@ struct MomentSums {
     }
 };
 
-ArcMoments arc_moments(const SectionArc& a, const WaterlineFrame& f) {
-    const CurveCrossings x = waterline_crossings(a, f, arc_start_depth(a, f));
+ArcMoments arc_moments(const SectionArc& a, const ArcHeel& h, const WaterlineFrame& f) {
+    const CurveCrossings x = waterline_crossings(h, sub(h.start, f.c));
     return integrate_arc_moments(x.s_high, x.s_low, f, a);
 }
 
 }  // namespace
 
-HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& f) {
+HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const SectionHeel& h, QuickReal c) {
+    const WaterlineFrame f{h.sin, h.cos, c};
     MomentSums lower, higher;
-    if (top_chord_reaches_water(arcs.top.arc, f)) {
-        ArcMoments m = arc_moments(arcs.top.arc, f);
+    if (top_chord_reaches_water(h.top, c)) {
+        ArcMoments m = arc_moments(arcs.top.arc, h.top, f);
         m.area = quick_neg(m.area);
         m.depth = quick_neg(m.depth);
         m.lateral = quick_neg(m.lateral);
         lower.add_arc(m);
         higher.add_arc(m);
     }
-    auto take = [&](const GirthArc& g) {
-        const ArcMoments m = arc_moments(g.arc, f);
+    auto take = [&](const GirthArc& g, const ArcHeel& heel) {
+        const ArcMoments m = arc_moments(g.arc, heel, f);
         if (g.to_lower) lower.add_arc(m);
         if (g.to_higher) higher.add_arc(m);
     };
-    for (int i = 0; i < arcs.count; ++i) take(arcs.girth[i]);
-    if (arcs.has_bottom) take(arcs.bottom);
+    for (int i = 0; i < arcs.count; ++i) take(arcs.girth[i], h.girth[i]);
+    if (arcs.has_bottom) take(arcs.bottom, h.bottom);
 
     HalfSectionMoments r;
     r.lateral_lower = lower.lateral;
@@ -152,12 +168,6 @@ HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const 
     r.vertical_higher = higher.vertical(f);
     r.area = lower.area;
     return r;
-}
-
-HalfSectionMoments integrate_half_section_moment(int slot, int first_line, int end_line, QuickReal sin,
-                                                 QuickReal cos, QuickReal c) {
-    return integrate_half_section_moment(section_arcs(slot, first_line, end_line),
-                                         WaterlineFrame{sin, cos, c});
 }
 
 namespace {
@@ -180,19 +190,8 @@ struct Deepest {
     }
 };
 
-// What the deepest point needs of an arc on one side: the value y*sin + z*cos at its start and
-// its change q1 s + q2 s^2 along the arc.
-struct ArcDirection {
-    QuickReal start, q1, q2;
-};
-
-ArcDirection arc_direction(const SectionArc& a, QuickReal sin, QuickReal cos) {
-    return {add(mul(a.y0, sin), mul(a.z0, cos)), sub(mul(sin, a.a1), mul(cos, a.b1)),
-            sub(mul(sin, a.a2), mul(cos, a.b2))};
-}
-
 // The largest y*sin + z*cos inside the arc (0 < s < 1), where its derivative q1 + 2 q2 s vanishes.
-void offer_inside(Deepest& d, const SectionArc& a, const ArcDirection& t, QuickReal y_sign, int code) {
+void offer_inside(Deepest& d, const SectionArc& a, const ArcHeel& t, QuickReal y_sign, int code) {
     // A maximum inside needs a rising start (q1 > 0) turning down (q2 < 0) before s = 1.
     if (!(quick_sign(t.q1) > 0 && quick_sign(t.q2) < 0)) return;
     const QuickReal s = quick_neg(quick_div(t.q1, mul(2.0f, t.q2)));
@@ -205,30 +204,35 @@ void offer_inside(Deepest& d, const SectionArc& a, const ArcDirection& t, QuickR
 
 }  // namespace
 
-DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
-                                   int sides) {
+DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeel& first, const SectionHeel& mirrored,
+                                   QuickReal c, int sides) {
     const int n = hull.line_count;
     Deepest d;
     const SectionArc& top = arcs.top.arc;
     const QuickReal top_y = add(top.y0, top.a1), top_z = sub(top.z0, top.b1);
     if (sides & FIRST_SIDE) {
-        d.offer(add(mul(top_y, sin), mul(top_z, cos)), top_y, top_z, 0);
+        d.offer(add(mul(top_y, first.sin), mul(top_z, first.cos)), top_y, top_z, 0);
         for (int i = 0; i < arcs.count; ++i) {
             const GirthArc& g = arcs.girth[i];
-            const ArcDirection t = arc_direction(g.arc, sin, cos);
+            const ArcHeel& t = first.girth[i];
             offer_inside(d, g.arc, t, 1.0f, 2 * g.line - 1);
             d.offer(t.start, g.arc.y0, g.arc.z0, 2 * g.line);
         }
     }
     if (sides & MIRRORED_SIDE) {
-        const QuickReal mirrored_sin = quick_neg(sin);
         for (int i = arcs.count - 1; i >= 0; --i) {
             const GirthArc& g = arcs.girth[i];
-            const ArcDirection t = arc_direction(g.arc, mirrored_sin, cos);
+            const ArcHeel& t = mirrored.girth[i];
             d.offer(t.start, quick_neg(g.arc.y0), g.arc.z0, 4 * n - 2 * g.line);
             offer_inside(d, g.arc, t, -1.0f, 4 * n - 2 * g.line + 1);
         }
-        d.offer(add(mul(top_y, mirrored_sin), mul(top_z, cos)), quick_neg(top_y), top_z, 4 * n);
+        d.offer(add(mul(top_y, mirrored.sin), mul(top_z, mirrored.cos)), quick_neg(top_y), top_z, 4 * n);
     }
-    return DeepestPoint{sub(c, d.value), d.y, d.z, d.position};
+    return DeepestPoint{d.value, sub(c, d.value), d.y, d.z, d.position};
+}
+
+void section_heels(const SectionArcs& arcs, QuickReal sin, QuickReal cos, int sides, SectionHeels& into) {
+    into.sides = sides;
+    section_heel(arcs, sin, cos, into.first, into.mirrored);
+    into.deepest = deepest_section_point(arcs, into.first, into.mirrored, 0.0f, sides);
 }

@@ -27,21 +27,42 @@ struct HalfSectionMoments {
 };
 
 struct DeepestPoint {
-    QuickReal clearance = 0.0f;  // c - the largest y*sin + z*cos; positive: the section is clear
+    QuickReal value = 0.0f;      // the largest y*sin + z*cos of the section
+    QuickReal clearance = 0.0f;  // c - value; positive: the section is clear
     QuickReal y = 0.0f, z = 0.0f;  // where it occurs (y negative on the mirrored side)
     // 2j for line j's point, 2j-1 for a point inside arc j, 0 for line 0; the mirrored side
     // continues from 2*lines upward.
     int position = 0;
 };
 
-// One side of the section for the waterline (c, sin, cos); the mirrored side passes -sin.
-HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& frame);
+// The heel terms of every arc of a section for one side (sin; the mirrored side -sin).
+struct SectionHeel {
+    QuickReal sin = 0.0f, cos = 1.0f;
+    ArcHeel top, bottom;
+    std::array<ArcHeel, MAX_LINES> girth{};
+};
+SectionHeel section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
+// Both sides at once, each the same as section_heel of its side.
+void section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeel& first, SectionHeel& mirrored);
 
-HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& frame);
+// One side of the section, its arcs' heel terms taken for that side's sine, at the waterline
+// level c.
+HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeel& heel, QuickReal c);
+
+HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const SectionHeel& heel, QuickReal c);
 
 // Which sides of a section an integration takes: the first (sin) and the mirrored (-sin).
 enum SideFlags : int { FIRST_SIDE = 1, MIRRORED_SIDE = 2, BOTH_SIDES = 3 };
 
-// Over the sides asked for, for the waterline level c and the heel (sin, cos).
-DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
-                                   int sides = BOTH_SIDES);
+// Over the sides asked for, from the heel terms of both sides, for the waterline level c.
+DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeel& first, const SectionHeel& mirrored,
+                                   QuickReal c, int sides = BOTH_SIDES);
+
+// Everything of a section that depends on the heel alone, over the sides asked for: both sides'
+// arc terms and the deepest point (its clearance at a level c is c - deepest.value).
+struct SectionHeels {
+    int sides = BOTH_SIDES;
+    SectionHeel first, mirrored;
+    DeepestPoint deepest;
+};
+void section_heels(const SectionArcs& arcs, QuickReal sin, QuickReal cos, int sides, SectionHeels& into);

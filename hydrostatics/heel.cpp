@@ -38,13 +38,14 @@ PairMoments section_pair_moments(const SectionArcs& arcs, int sides, QuickReal x
 
     const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
     const QuickReal c = moment_level(level, x_k, arcs.slot);
+    SectionHeel first_heel, mirrored_heel;
+    section_heel(arcs, sin, cos, first_heel, mirrored_heel);
     HalfSectionMoments first, mirrored;
-    if (sides & FIRST_SIDE) first = integrate_half_section_moment(arcs, WaterlineFrame{sin, cos, c});
-    if (sides & MIRRORED_SIDE)
-        mirrored = integrate_half_section_moment(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    if (sides & FIRST_SIDE) first = integrate_half_section_moment(arcs, first_heel, c);
+    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section_moment(arcs, mirrored_heel, c);
     const QuickReal lateral = sub(first.lateral_lower, mirrored.lateral_lower);
     const QuickReal vertical = add(first.vertical_lower, mirrored.vertical_lower);
-    const QuickReal q_k = deepest_section_point(arcs, c, sin, cos, sides).clearance;
+    const QuickReal q_k = deepest_section_point(arcs, first_heel, mirrored_heel, c, sides).clearance;
 
     PairMoments m{mul(0.5f, add(prev_lateral, lateral)), mul(0.5f, add(prev_vertical, vertical))};
     QuickReal fraction = 1.0f;

@@ -125,6 +125,13 @@ void add_stem_stations(HullStations& h) {
 
 }  // namespace
 
+void measure_heel(const HullStations& h, QuickReal sin, QuickReal cos, HullHeel& into) {
+    into.stem.resize(h.stem.size());
+    into.main.resize(h.main.size());
+    for (std::size_t i = 0; i < h.stem.size(); ++i) section_heels(h.stem[i].arcs, sin, cos, BOTH_SIDES, into.stem[i]);
+    for (std::size_t i = 0; i < h.main.size(); ++i) section_heels(h.main[i].arcs, sin, cos, BOTH_SIDES, into.main[i]);
+}
+
 void prepare_hull_stations(HullStations& h) {
     h.stem.clear();
     h.main.clear();

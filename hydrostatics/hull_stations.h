@@ -28,6 +28,13 @@ struct HullStations {
     QuickReal foot_x = 0.0f, foot_z = 0.0f;
 };
 
+// The heel terms of every station on both sides, for one heel: balancing moves the sinkage and
+// pitch of a hull many times at one heel and works these out once.
+struct HullHeel {
+    std::vector<SectionHeels> stem, main;
+};
+void measure_heel(const HullStations& stations, QuickReal sin, QuickReal cos, HullHeel& into);
+
 // Measures the hull as it is now. The stem sections are interpolated along the lines and their
 // arcs taken through the first free slot, which is restored before returning.
 HullStations prepare_hull_stations();

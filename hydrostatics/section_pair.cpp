@@ -32,12 +32,12 @@ SectionTerms combine(const HalfSection& first, const HalfSection& mirrored) {
     return t;
 }
 
-SectionTerms measure_section(const SectionArcs& arcs, int sides, QuickReal c) {
-    const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
+SectionTerms measure_section(const SectionArcs& arcs, const SectionHeel& first_heel,
+                             const SectionHeel& mirrored_heel, int sides, QuickReal c) {
     HalfSection first, mirrored;
     first.point_z = mirrored.point_z = c;
-    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, WaterlineFrame{sin, cos, c});
-    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, first_heel, c);
+    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, mirrored_heel, c);
     return combine(first, mirrored);
 }
 
@@ -138,11 +138,10 @@ void integrate_pair(const SectionTerms& t, QuickReal q_k, QuickReal x_prev, Quic
 
 }  // namespace
 
-void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
-                       QuickReal rho, PairAccumulators& acc) {
+void section_pair_step(const SectionArcs& arcs, const SectionHeels& heels, QuickReal x_prev, QuickReal x_k,
+                       QuickReal level, QuickReal rho, PairAccumulators& acc) {
     const QuickReal c = station_level(level, x_k, arcs.slot);
-    const SectionTerms t = measure_section(arcs, sides, c);
-    const QuickReal q_k = deepest_section_point(arcs, c, float_condition.sin_heel, float_condition.cos_heel,
-                                                sides).clearance;
+    const SectionTerms t = measure_section(arcs, heels.first, heels.mirrored, heels.sides, c);
+    const QuickReal q_k = sub(c, heels.deepest.value);  // the deepest point's clearance
     integrate_pair(t, q_k, x_prev, x_k, rho, acc);
 }

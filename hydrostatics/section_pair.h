@@ -35,7 +35,8 @@ QuickReal slot_waterline_offset(int slot);
 QuickReal station_level(QuickReal level, QuickReal x, int slot);
 
 // Integrates from x_prev to x_k, the section measured with its arcs (of lines [first_line,
-// end_line) at its slot), the chosen sides, the waterline 'level' (the sinkage, or a tank's
+// end_line) at its slot), the sides its heel terms were taken for, the waterline 'level' (the sinkage, or a tank's
 // liquid level) and the density rho of the displaced or contained liquid.
-void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
-                       QuickReal rho, PairAccumulators& acc);
+// 'heels' holds the section's heel terms for the sides taken.
+void section_pair_step(const SectionArcs& arcs, const SectionHeels& heels, QuickReal x_prev, QuickReal x_k,
+                       QuickReal level, QuickReal rho, PairAccumulators& acc);

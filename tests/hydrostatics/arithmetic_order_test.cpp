@@ -48,7 +48,7 @@ TEST(ArithmeticOrder, AWhollyWetArcTakesTheBulgeOffTheTrapezoidAndChordTogether)
             ASSERT_FALSE(arcs.has_bottom);
             const WholeArc girth = whole_arc(arcs.girth[0].arc, f), deck = whole_arc(arcs.top.arc, f);
             if (girth.area() != girth.other_order()) ++told_apart;
-            const HalfSection h = integrate_half_section(arcs, f);
+            const HalfSection h = integrate_half_section(arcs, section_heel(arcs, sin, cos), c);
             EXPECT_EQ(h.area_lower, add(quick_neg(deck.area()), girth.area())) << degrees << " " << c;
             EXPECT_EQ(h.breadth_sum, 0.0f);
         }

@@ -17,14 +17,20 @@ constexpr int SECTION = 3;
 
 HalfSection side(float c, float degrees, bool mirrored = false) {
     const float sin = float(degree_sine(degrees)), cos = float(degree_cosine(degrees));
-    return integrate_half_section(section_arcs(SECTION, 0, hull.line_count),
-                                  WaterlineFrame{mirrored ? -sin : sin, cos, c});
+    const SectionArcs arcs = section_arcs(SECTION, 0, hull.line_count);
+    return integrate_half_section(arcs, section_heel(arcs, mirrored ? -sin : sin, cos), c);
+}
+
+HalfSection side_of(const SectionArcs& arcs, float sin, float cos, float c) {
+    return integrate_half_section(arcs, section_heel(arcs, sin, cos), c);
 }
 
 // Over both sides of a section of the hull, with the heel of the floating condition.
 DeepestPoint deepest_at(int slot, float c) {
-    return deepest_section_point(section_arcs(slot, 0, hull.line_count), c, float_condition.sin_heel,
-                                 float_condition.cos_heel);
+    const SectionArcs arcs = section_arcs(slot, 0, hull.line_count);
+    SectionHeel first, mirrored;
+    section_heel(arcs, float_condition.sin_heel, float_condition.cos_heel, first, mirrored);
+    return deepest_section_point(arcs, first, mirrored, c);
 }
 
 }  // namespace
@@ -105,8 +111,8 @@ TEST(HalfSection, ALineEndingAtASectionCountsTowardLowerSectionsOnly) {
     const float degrees = 30.0f, c = -10.0f;  // heeled, and wholly under water
     const double sin = degree_sine(degrees), cos = degree_cosine(degrees);
     const float fs = float(sin), fc = float(cos);
-    const HalfSection at_end = integrate_half_section(section_arcs(4, 0, 3), WaterlineFrame{fs, fc, c});
-    const HalfSection after = integrate_half_section(section_arcs(5, 0, 3), WaterlineFrame{fs, fc, c});
+    const HalfSection at_end = side_of(section_arcs(4, 0, 3), fs, fc, c);
+    const HalfSection after = side_of(section_arcs(5, 0, 3), fs, fc, c);
     // The chine's arc runs up the side from half depth to the sheer: integral of d dt there.
     const double half = DEPTH / 2;
     const double chine_arc = sin * ((B * sin - c) * half + cos * half * half / 2);

@@ -107,8 +107,10 @@ TEST(StaticsShapes, OneSideOfASectionPairHoldsHalfTheBox) {
     PairAccumulators acc;
     float x_prev = hull.section_x[1];
     for (int i = 1; i < hull.section_count; ++i) {
-        section_pair_step(section_arcs(i, 0, hull.line_count), FIRST_SIDE, x_prev, hull.section_x[i], level, rho,
-                          acc);
+        const SectionArcs arcs = section_arcs(i, 0, hull.line_count);
+        SectionHeels heels;
+        section_heels(arcs, float_condition.sin_heel, float_condition.cos_heel, FIRST_SIDE, heels);
+        section_pair_step(arcs, heels, x_prev, hull.section_x[i], level, rho, acc);
         x_prev = hull.section_x[i];
     }
     const double run = k.length - hull.section_x[1];

@@ -25,7 +25,8 @@ void chine_hull(float chine_z) {
 constexpr int SECTION = 2;
 
 HalfSection side(float c, float sin, float cos) {
-    return integrate_half_section(section_arcs(SECTION, 0, hull.line_count), WaterlineFrame{sin, cos, c});
+    const SectionArcs arcs = section_arcs(SECTION, 0, hull.line_count);
+    return integrate_half_section(arcs, section_heel(arcs, sin, cos), c);
 }
 
 }  // namespace
