@@ -173,25 +173,29 @@ QuickReal flipped(QuickReal product) { return product == 0.0f ? 0.0f : quick_neg
 
 // One side's terms from the products of the arc with its sine (y0 sin, sin a1, ...) and cosine.
 struct SideProducts {
-    QuickReal y0s, y1s, sa1, sa2;  // with the sine
-    QuickReal sdy, sdz;            // the whole arc's changes with the sine
+    QuickReal y0s, sa1, sa2;  // with the sine
+    QuickReal sdy, sdz;       // the whole arc's changes with the sine
 };
 
-ArcHeel side_heel(const SectionArc& a, QuickReal sin, QuickReal cos, const SideProducts& p, QuickReal z0c,
-                  QuickReal z1c, QuickReal cb1, QuickReal cb2, QuickReal cdy, QuickReal cdz, const ArcSpan& shape) {
+// The negative of a quick difference b - a is a - b, but for a zero difference, which is +0
+// either way.
+QuickReal reversed(QuickReal difference) { return difference == 0.0f ? 0.0f : quick_neg(difference); }
+
+ArcHeel side_heel(QuickReal sin, QuickReal cos, const SideProducts& p, QuickReal z0c, QuickReal end, QuickReal cb1,
+                  QuickReal cb2, QuickReal cdy, QuickReal cdz, const ArcSpan& shape) {
     ArcHeel h;
     h.sin = sin;
     h.cos = cos;
     h.start = add(p.y0s, z0c);
-    h.end = add(p.y1s, z1c);
+    h.end = end;
     h.l = sub(cb1, p.sa1);
-    h.g = mul(2.0f, sub(cb2, p.sa2));
-    h.q1 = sub(p.sa1, cb1);
-    h.q2 = sub(p.sa2, cb2);
+    const QuickReal g_half = sub(cb2, p.sa2);
+    h.g = mul(2.0f, g_half);
+    h.q1 = reversed(h.l);     // sa1 - cb1
+    h.q2 = reversed(g_half);  // sa2 - cb2
     h.whole = shape;
     h.whole.dt = add(cdy, p.sdz);
     h.whole.half_dd = mul(0.5f, sub(p.sdy, cdz));
-    (void)a;
     return h;
 }
 
@@ -219,22 +223,32 @@ ArcSpan whole_shape(const SectionArc& a, QuickReal dy, QuickReal dz) {
 ArcHeel arc_heel(const SectionArc& a, QuickReal sin, QuickReal cos) {
     QuickReal dy, dz;
     whole_changes(a, dy, dz);
-    const SideProducts p{mul(a.y0, sin), mul(a.y1, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
-    return side_heel(a, sin, cos, p, mul(a.z0, cos), mul(a.z1, cos), mul(cos, a.b1), mul(cos, a.b2), mul(cos, dy),
-                     mul(cos, dz), whole_shape(a, dy, dz));
+    const SideProducts p{mul(a.y0, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
+    const QuickReal end = add(mul(a.y1, sin), mul(a.z1, cos));
+    return side_heel(sin, cos, p, mul(a.z0, cos), end, mul(cos, a.b1), mul(cos, a.b2), mul(cos, dy), mul(cos, dz),
+                     whole_shape(a, dy, dz));
 }
 
-void arc_heel(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeel& first, ArcHeel& mirrored) {
+void arc_heel(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeel& first, ArcHeel& mirrored,
+              const ArcHeel* upper_first, const ArcHeel* upper_mirrored) {
     QuickReal dy, dz;
     whole_changes(a, dy, dz);
-    const SideProducts p{mul(a.y0, sin), mul(a.y1, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
-    const SideProducts m{flipped(p.y0s), flipped(p.y1s), flipped(p.sa1), flipped(p.sa2), flipped(p.sdy),
-                         flipped(p.sdz)};
-    const QuickReal z0c = mul(a.z0, cos), z1c = mul(a.z1, cos), cb1 = mul(cos, a.b1), cb2 = mul(cos, a.b2);
+    const SideProducts p{mul(a.y0, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
+    const SideProducts m{flipped(p.y0s), flipped(p.sa1), flipped(p.sa2), flipped(p.sdy), flipped(p.sdz)};
+    QuickReal end_first, end_mirrored;
+    if (upper_first && upper_mirrored) {
+        end_first = upper_first->start;
+        end_mirrored = upper_mirrored->start;
+    } else {
+        const QuickReal y1s = mul(a.y1, sin), z1c = mul(a.z1, cos);
+        end_first = add(y1s, z1c);
+        end_mirrored = add(flipped(y1s), z1c);
+    }
+    const QuickReal z0c = mul(a.z0, cos), cb1 = mul(cos, a.b1), cb2 = mul(cos, a.b2);
     const QuickReal cdy = mul(cos, dy), cdz = mul(cos, dz);
     const ArcSpan shape = whole_shape(a, dy, dz);
-    first = side_heel(a, sin, cos, p, z0c, z1c, cb1, cb2, cdy, cdz, shape);
-    mirrored = side_heel(a, quick_neg(sin), cos, m, z0c, z1c, cb1, cb2, cdy, cdz, shape);
+    first = side_heel(sin, cos, p, z0c, end_first, cb1, cb2, cdy, cdz, shape);
+    mirrored = side_heel(quick_neg(sin), cos, m, z0c, end_mirrored, cb1, cb2, cdy, cdz, shape);
 }
 
 QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end, const ArcHeel& h,
@@ -261,6 +275,13 @@ QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w,
     return over_wet_intervals(p, [&](QuickReal s) {
         return s == 1.0f ? span_area(h.whole, w) : span_area(arc_span(s, h.sin, h.cos, arc.a1, arc.a2, arc.b1, arc.b2), w);
     });
+}
+
+QuickReal integrate_arc_at_level(const SectionArc& arc, const ArcHeel& h, QuickReal c, WaterlineCrossings& crossings,
+                                 bool* top_at_high_root) {
+    const QuickReal w = sub(h.start, c);
+    const CurveCrossings x = waterline_crossings(h, w);
+    return integrate_arc_immersed(x.s_high, x.s_low, w, sub(h.end, c), h, arc, crossings, top_at_high_root);
 }
 
 QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end, QuickReal sin,

@@ -69,7 +69,10 @@ struct ArcHeel {
 };
 ArcHeel arc_heel(const SectionArc& arc, QuickReal sin, QuickReal cos);
 // Both sides at once (sin and -sin), sharing the products; each equals arc_heel of its side.
-void arc_heel(const SectionArc& arc, QuickReal sin, QuickReal cos, ArcHeel& first, ArcHeel& mirrored);
+// Where the arc ends on the start point of an arc already worked out (upper_first and
+// upper_mirrored, its two sides), that start is its end.
+void arc_heel(const SectionArc& arc, QuickReal sin, QuickReal cos, ArcHeel& first, ArcHeel& mirrored,
+              const ArcHeel* upper_first = nullptr, const ArcHeel* upper_mirrored = nullptr);
 
 // The immersed area of one arc, given the solver's two crossing parameters (either order), the
 // start depth w and the end depth w_end. A point is immersed when its depth is zero or more, and
@@ -88,6 +91,11 @@ QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w,
 QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end, const ArcHeel& heel,
                                  const SectionArc& arc, WaterlineCrossings& crossings,
                                  bool* top_at_high_root = nullptr);
+
+// One arc at the waterline level c from its heel terms: its start and end depths, the solver's
+// crossings, and integrate_arc_immersed over them.
+QuickReal integrate_arc_at_level(const SectionArc& arc, const ArcHeel& heel, QuickReal c,
+                                 WaterlineCrossings& crossings, bool* top_at_high_root);
 
 // The area and both first moments of the immersed part of an arc, clipped exactly as
 // integrate_arc_immersed clips the area.

@@ -1,6 +1,8 @@
 // The immersed part of one side of a section: area, waterline terms, first moments, deepest point.
 #include "hydrostatics/half_section.h"
 
+#include <cmath>
+
 #include "geometry/quick_ops.h"
 #include "geometry/section_curve.h"
 
@@ -24,11 +26,9 @@ bool top_chord_reaches_water(const ArcHeel& top, QuickReal c) {
 }
 
 ArcPass pass_arc(const SectionArc& a, const ArcHeel& h, QuickReal c, WaterlineCrossings& wl) {
-    const QuickReal w = sub(h.start, c);
-    const CurveCrossings x = waterline_crossings(h, w);
     const bool had = wl.found;
     bool top_at_high_root = false;
-    const QuickReal area = integrate_arc_immersed(x.s_high, x.s_low, w, sub(h.end, c), h, a, wl, &top_at_high_root);
+    const QuickReal area = integrate_arc_at_level(a, h, c, wl, &top_at_high_root);
     return {area, !had && wl.found, top_at_high_root};
 }
 
@@ -70,7 +70,19 @@ void section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos, Section
     mirrored.sin = quick_neg(sin);
     first.cos = mirrored.cos = cos;
     arc_heel(arcs.top.arc, sin, cos, first.top, mirrored.top);
-    for (int i = 0; i < arcs.count; ++i) arc_heel(arcs.girth[i].arc, sin, cos, first.girth[i], mirrored.girth[i]);
+    for (int i = 0; i < arcs.count; ++i) {
+        // An arc ends where the arc above it starts (line 0's point ends the top chord too): the
+        // same offsets give the same depth, taken once.
+        const SectionArc& a = arcs.girth[i].arc;
+        const SectionArc& above = i > 0 ? arcs.girth[i - 1].arc : arcs.top.arc;
+        const QuickReal above_y = i > 0 ? above.y0 : above.y1, above_z = i > 0 ? above.z0 : above.z1;
+        const bool shared = a.y1 == above_y && a.z1 == above_z && std::signbit(a.y1) == std::signbit(above_y) &&
+                            std::signbit(a.z1) == std::signbit(above_z);
+        if (shared && i > 0)
+            arc_heel(a, sin, cos, first.girth[i], mirrored.girth[i], &first.girth[i - 1], &mirrored.girth[i - 1]);
+        else
+            arc_heel(a, sin, cos, first.girth[i], mirrored.girth[i]);
+    }
     if (arcs.has_bottom) arc_heel(arcs.bottom.arc, sin, cos, first.bottom, mirrored.bottom);
 }
 
