@@ -229,3 +229,29 @@ TEST(ArcIntegrals, TheNoCrossingMarkersNeverCount) {
     EXPECT_FALSE(wet.found || dry.found);
     EXPECT_EQ(wet.breadth_sum, 0.0f);
 }
+
+TEST(ArcIntegrals, BothSidesAtOnceGiveEachSidesOwnTerms) {
+    for (const ArcCase& k : cases) {
+        const WaterlineFrame f = frame(reference(k));
+        const SectionArc arc = ended(k.arc);
+        ArcHeel first, mirrored;
+        arc_heel(arc, f.sin, f.cos, first, mirrored);
+        for (const auto& [both, single] : {std::pair{first, arc_heel(arc, f.sin, f.cos)},
+                                           std::pair{mirrored, arc_heel(arc, quick_neg(f.sin), f.cos)}}) {
+            EXPECT_EQ(both.start, single.start) << k.what;
+            EXPECT_EQ(both.end, single.end) << k.what;
+            EXPECT_EQ(both.l, single.l) << k.what;
+            EXPECT_EQ(both.g, single.g) << k.what;
+            EXPECT_EQ(both.q1, single.q1) << k.what;
+            EXPECT_EQ(both.q2, single.q2) << k.what;
+            EXPECT_EQ(both.whole.dt, single.whole.dt) << k.what;
+            EXPECT_EQ(both.whole.half_dd, single.whole.half_dd) << k.what;
+            EXPECT_EQ(both.whole.chord, single.whole.chord) << k.what;
+            EXPECT_EQ(both.whole.bulge, single.whole.bulge) << k.what;
+        }
+        // The whole arc's span finishes to I(1).
+        const QuickReal w = arc_start_depth(arc, f);
+        EXPECT_EQ(span_area(first.whole, w), arc_waterline_area(1.0f, f.sin, f.cos, w, arc.a1, arc.a2, arc.b1, arc.b2))
+            << k.what;
+    }
+}
