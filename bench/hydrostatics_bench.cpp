@@ -81,10 +81,13 @@ void BM_PrepareStations(benchmark::State& state, const char* hull_name) {
     for (auto _ : state) benchmark::DoNotOptimize(measured_hull().main.size());
 }
 
+// One statics pass at a heel measured beforehand, as balancing repeats it.
 void BM_StaticsPass(benchmark::State& state, const char* hull_name) {
     const FloatCondition start = balancing_start(hull_name);
     const HullStations stations = prepare_hull_stations();
-    for (auto _ : state) benchmark::DoNotOptimize(evaluate_statics(stations, start.sinkage).volume);
+    HullHeel heel;
+    measure_heel(stations, start.sin_heel, start.cos_heel, heel);
+    for (auto _ : state) benchmark::DoNotOptimize(evaluate_statics(stations, heel, start.sinkage).volume);
 }
 
 void BM_EvaluateHeel(benchmark::State& state, const char* hull_name) {

@@ -73,10 +73,12 @@ QuickReal stem_arc(const Trace& t, QuickReal side) {
             const QuickReal f = quick_div(quick_sub(x_a, t.x[i - 1]), length);
             const QuickReal z = quick_add(t.z[i - 1], quick_mul(f, quick_sub(t.z[i], t.z[i - 1])));
             const QuickReal y_line = quick_add(t.y[i - 1], quick_mul(f, quick_sub(t.y[i], t.y[i - 1])));
+            // The run is tested as it is divided by: a tangent point within the last bits of the
+            // next section gives a run of +0, which would divide to about 1.7e38.
+            const QuickReal run = quick_sub(x_next, x_t);
             QuickReal y_chord = y_t;
-            if (x_t < x_next)
-                y_chord = quick_add(y_t, quick_mul(quick_div(quick_sub(x_a, x_t), quick_sub(x_next, x_t)),
-                                                   quick_sub(y_next, y_t)));
+            if (quick_sign(run) > 0)
+                y_chord = quick_add(y_t, quick_mul(quick_div(quick_sub(x_a, x_t), run), quick_sub(y_next, y_t)));
             QuickReal sin_a = float(std::sin(double(a)));
             if (t.inward) sin_a = quick_neg(sin_a);
             const QuickReal y =

@@ -3,38 +3,63 @@
 
 #include <array>
 
+#include "geometry/quick_ops.h"
+
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
 
-// A crossing parameter counts when 0 < s <= 1; the solver's no-root markers never do.
-bool valid_crossing(QuickReal s) { return quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) <= 0; }
+// A crossing of the solver counts when it lies inside the arc, 0 < s < 1; the no-root markers
+// never do. The ends are settled by their own depths.
+bool inside(QuickReal s) {
+    if (s == NO_CROSSING || s == -NO_CROSSING) return false;
+    return quick_sign(s) > 0 && quick_sign(sub(s, 1.0f)) < 0;
+}
 
-// The wet pattern of an arc: whether its start is wet and its valid crossings in increasing order.
+// The wet pattern of an arc: whether its start is wet and its crossings in increasing order,
+// each marked when it is the solver's larger root.
 struct WetPattern {
     bool start_wet = false;
     int count = 0;
     std::array<QuickReal, 2> at{};
+    std::array<bool, 2> high{};
 };
 
-// A start above the waterline is dry and one below it wet. A start exactly on it (common: a keel
-// at the sinkage's depth) is as wet as the arc just after it, since a crossing at s = 0 is not
-// counted: an arc leaving the water there must not count as wet along its whole length.
-bool starts_wet(QuickReal w, const SectionArc& a, QuickReal sin, QuickReal cos) {
-    if (!quick_is_zero(w)) return quick_sign(w) > 0;
-    const QuickReal q1 = sub(mul(sin, a.a1), mul(cos, a.b1));
-    if (!quick_is_zero(q1)) return quick_sign(q1) > 0;
-    return quick_sign(sub(mul(sin, a.a2), mul(cos, a.b2))) > 0;
-}
+bool immersed(QuickReal depth) { return quick_sign(depth) >= 0; }
 
-WetPattern wet_pattern(QuickReal s1, QuickReal s2, bool start_wet) {
+// s_high and s_low are the solver's two roots, the larger first.
+WetPattern wet_pattern(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end) {
     WetPattern p;
-    p.start_wet = start_wet;
-    if (valid_crossing(s1)) p.at[p.count++] = s1;
-    if (valid_crossing(s2)) p.at[p.count++] = s2;
-    if (p.count == 2 && p.at[0] > p.at[1]) std::swap(p.at[0], p.at[1]);
+    p.start_wet = immersed(w);
+    if (inside(s_low)) p.at[p.count++] = s_low;
+    if (inside(s_high)) {
+        p.high[p.count] = true;
+        p.at[p.count++] = s_high;
+    }
+    const bool changes = p.start_wet != immersed(w_end);
+    if ((p.count % 2 == 1) == changes) return p;
+    // The solver and the ends disagree: a crossing lies within the truncation of the end nearer
+    // the waterline. A root in that end's half of the arc is the one misplaced; without one, the
+    // crossing is the end itself.
+    const bool at_end = quick_sign(sub(quick_abs(w_end), quick_abs(w))) <= 0;
+    if (at_end && p.count > 0 && quick_sign(sub(p.at[p.count - 1], 0.5f)) > 0) {
+        --p.count;
+    } else if (!at_end && p.count > 0 && quick_sign(sub(p.at[0], 0.5f)) < 0) {
+        p.at[0] = p.at[1];
+        p.high[0] = p.high[1];
+        --p.count;
+    } else if (at_end) {
+        p.high[p.count] = false;
+        p.at[p.count++] = 1.0f;
+    } else {
+        p.at[1] = p.at[0];
+        p.high[1] = p.high[0];
+        p.at[0] = 0.0f;
+        p.high[0] = false;
+        ++p.count;
+    }
     return p;
 }
 
@@ -83,99 +108,158 @@ QuickReal arc_start_depth(const SectionArc& arc, const WaterlineFrame& frame) {
     return sub(add(mul(arc.y0, frame.sin), mul(arc.z0, frame.cos)), frame.c);
 }
 
-CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& f, QuickReal w) {
+QuickReal arc_end_depth(const SectionArc& arc, const WaterlineFrame& frame) {
+    return sub(add(mul(arc.y1, frame.sin), mul(arc.z1, frame.cos)), frame.c);
+}
+
+CurveCrossings waterline_crossings(const ArcHeel& h, QuickReal w) {
     constexpr CurveCrossings none{NO_CROSSING, -NO_CROSSING};
     // (G/2) s^2 + L s - w = 0, as the section curves' solver writes it.
-    const QuickReal l = sub(mul(f.cos, arc.b1), mul(f.sin, arc.a1));
-    const QuickReal g = mul(2.0f, sub(mul(f.cos, arc.b2), mul(f.sin, arc.a2)));
-    const QuickReal j = add(mul(l, l), mul(2.0f, mul(g, w)));
+    // A straight arc (G zero) has J = L*L + 0, never negative: its root needs no J.
+    if (quick_is_zero(h.g)) {
+        if (quick_is_zero(h.l)) return none;
+        // The root w / L lies inside the arc only when w and L are of one sign and |w| < |L|:
+        // elsewhere the division is spared, as a root outside the arc counts nowhere.
+        if (quick_is_zero(w) || quick_sign(w) > 0 != quick_sign(h.l) > 0) return none;
+        if (quick_sign(sub(quick_abs(w), quick_abs(h.l))) >= 0) return none;
+        const QuickReal s = quick_div(w, h.l);
+        return quick_sign(h.l) > 0 ? CurveCrossings{NO_CROSSING, s} : CurveCrossings{s, -NO_CROSSING};
+    }
+    // Only a curved arc needs L*L, the root and G/2.
+    const QuickReal j = add(mul(h.l, h.l), mul(2.0f, mul(h.g, w)));
     if (quick_sign(j) < 0) return none;
     const QuickReal r = quick_sqrt(j);
-    if (quick_is_zero(g)) {
-        if (quick_is_zero(l)) return none;
-        const QuickReal s = quick_div(w, l);
-        return quick_sign(l) > 0 ? CurveCrossings{NO_CROSSING, s} : CurveCrossings{s, -NO_CROSSING};
-    }
     // q = -(L + sign(L) R) / 2 adds two terms of one sign; the roots are q / (G/2) and -w / q.
-    const QuickReal q = mul(-0.5f, quick_sign(l) >= 0 ? add(l, r) : sub(l, r));
+    const QuickReal q = mul(-0.5f, quick_sign(h.l) >= 0 ? add(h.l, r) : sub(h.l, r));
     if (quick_is_zero(q)) return none;
-    const QuickReal s1 = quick_div(q, mul(0.5f, g)), s2 = quick_neg(quick_div(w, q));
+    const QuickReal s1 = quick_div(q, mul(0.5f, h.g)), s2 = quick_neg(quick_div(w, q));
     return s1 < s2 ? CurveCrossings{s2, s1} : CurveCrossings{s1, s2};
 }
 
-namespace {
-
-// The heel-free part of I(1): the chord term less the bulge.
-QuickReal arc_shape(const SectionArc& a) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    const QuickReal chord = mul(0.5f, mul(dy, dz));
-    const QuickReal cubic = mul(ONE_THIRD, add(mul(a.a1, a.b2), mul(2.0f, mul(a.a2, a.b1))));
-    const QuickReal bulge = add(mul(0.5f, mul(a.a1, a.b1)), add(cubic, mul(0.5f, mul(a.a2, a.b2))));
-    return sub(chord, bulge);
+CurveCrossings waterline_crossings(const SectionArc& arc, const WaterlineFrame& f, QuickReal w) {
+    return waterline_crossings(arc_heel(arc, f.sin, f.cos), w);
 }
+
+ArcSpan arc_span(QuickReal s, QuickReal sin, QuickReal cos, QuickReal a1, QuickReal a2, QuickReal b1, QuickReal b2) {
+    const QuickReal dy = mul(s, add(a1, mul(s, a2)));
+    const QuickReal dz = mul(s, add(b1, mul(s, b2)));  // the rise of the arc, -delta z
+    const QuickReal dd = sub(mul(sin, dy), mul(cos, dz));
+    const QuickReal cubic = mul(ONE_THIRD, add(mul(a1, b2), mul(2.0f, mul(a2, b1))));
+    const QuickReal inner = add(mul(0.5f, mul(a1, b1)), mul(s, add(cubic, mul(s, mul(0.5f, mul(a2, b2))))));
+    ArcSpan span;
+    span.dt = add(mul(cos, dy), mul(sin, dz));
+    span.half_dd = mul(0.5f, dd);
+    span.chord = mul(0.5f, mul(dy, dz));
+    span.bulge = mul(mul(s, s), inner);
+    return span;
+}
+
+// The trapezoid and the chord first, the bulge taken off their sum.
+QuickReal span_area(const ArcSpan& span, QuickReal w) {
+    const QuickReal trapezoid = mul(add(w, span.half_dd), span.dt);
+    return sub(add(trapezoid, span.chord), span.bulge);
+}
+
+QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
+                             QuickReal a2, QuickReal b1, QuickReal b2) {
+    return span_area(arc_span(s, sin, cos, a1, a2, b1, b2), w);
+}
+
+namespace {
 
 // A product with -sin from the product with sin: the sign flips, except that the quick product
 // gives +0 for nothing whatever the signs.
 QuickReal flipped(QuickReal product) { return product == 0.0f ? 0.0f : quick_neg(product); }
 
-// The side's terms from the products with its sine (ys = y0 sin, sa = sin a1, ...) and cosine.
-ArcHeelTerms side_terms(QuickReal ys, QuickReal zc, QuickReal sa1, QuickReal cb1, QuickReal sa2, QuickReal cb2,
-                        QuickReal cdy, QuickReal sdz, QuickReal sdy, QuickReal cdz, QuickReal shape) {
-    ArcHeelTerms t;
-    t.start = add(ys, zc);
-    t.q1 = sub(sa1, cb1);
-    t.q2 = sub(sa2, cb2);
-    t.reach = add(quick_abs(t.q1), quick_abs(t.q2));
-    t.rise = add(cdy, sdz);
-    t.half_drop = mul(0.5f, sub(sdy, cdz));
-    t.shape = shape;
-    return t;
+// One side's terms from the products of the arc with its sine (y0 sin, sin a1, ...) and cosine.
+struct SideProducts {
+    QuickReal y0s, sa1, sa2;  // with the sine
+    QuickReal sdy, sdz;       // the whole arc's changes with the sine
+};
+
+// The negative of a quick difference b - a is a - b, but for a zero difference, which is +0
+// either way.
+QuickReal reversed(QuickReal difference) { return difference == 0.0f ? 0.0f : quick_neg(difference); }
+
+ArcHeel side_heel(QuickReal sin, QuickReal cos, const SideProducts& p, QuickReal z0c, QuickReal end, QuickReal cb1,
+                  QuickReal cb2, QuickReal cdy, QuickReal cdz, const ArcSpan& shape) {
+    ArcHeel h;
+    h.sin = sin;
+    h.cos = cos;
+    h.start = add(p.y0s, z0c);
+    h.end = end;
+    h.l = sub(cb1, p.sa1);
+    const QuickReal g_half = sub(cb2, p.sa2);
+    h.g = mul(2.0f, g_half);
+    h.q1 = reversed(h.l);     // sa1 - cb1
+    h.q2 = reversed(g_half);  // sa2 - cb2
+    h.whole = shape;
+    h.whole.dt = add(cdy, p.sdz);
+    h.whole.half_dd = mul(0.5f, sub(p.sdy, cdz));
+    return h;
+}
+
+// At s = 1 the products with s that arc_span takes are exact (a quick product with 1 returns its
+// other operand truncated, and every operand here is already truncated, or is truncated as
+// the sum reads it), so they are left out.
+
+// The arc's changes over its whole length, dy and dz at s = 1.
+void whole_changes(const SectionArc& a, QuickReal& dy, QuickReal& dz) {
+    dy = add(a.a1, a.a2);
+    dz = add(a.b1, a.b2);
+}
+
+// The heel-free part of the whole arc's span, its chord and bulge at s = 1.
+ArcSpan whole_shape(const SectionArc& a, QuickReal dy, QuickReal dz) {
+    const QuickReal cubic = mul(ONE_THIRD, add(mul(a.a1, a.b2), mul(2.0f, mul(a.a2, a.b1))));
+    ArcSpan span;
+    span.chord = mul(0.5f, mul(dy, dz));
+    span.bulge = add(mul(0.5f, mul(a.a1, a.b1)), add(cubic, mul(0.5f, mul(a.a2, a.b2))));
+    return span;
 }
 
 }  // namespace
 
-ArcHeelTerms arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    return side_terms(mul(a.y0, sin), mul(a.z0, cos), mul(sin, a.a1), mul(cos, a.b1), mul(sin, a.a2),
-                      mul(cos, a.b2), mul(cos, dy), mul(sin, dz), mul(sin, dy), mul(cos, dz), arc_shape(a));
+ArcHeel arc_heel(const SectionArc& a, QuickReal sin, QuickReal cos) {
+    QuickReal dy, dz;
+    whole_changes(a, dy, dz);
+    const SideProducts p{mul(a.y0, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
+    const QuickReal end = add(mul(a.y1, sin), mul(a.z1, cos));
+    return side_heel(sin, cos, p, mul(a.z0, cos), end, mul(cos, a.b1), mul(cos, a.b2), mul(cos, dy), mul(cos, dz),
+                     whole_shape(a, dy, dz));
 }
 
-void arc_heel_terms(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeelTerms& first,
-                    ArcHeelTerms& mirrored) {
-    const QuickReal dy = add(a.a1, a.a2), dz = add(a.b1, a.b2);
-    const QuickReal ys = mul(a.y0, sin), zc = mul(a.z0, cos), sa1 = mul(sin, a.a1), cb1 = mul(cos, a.b1);
-    const QuickReal sa2 = mul(sin, a.a2), cb2 = mul(cos, a.b2), cdy = mul(cos, dy), sdz = mul(sin, dz);
-    const QuickReal sdy = mul(sin, dy), cdz = mul(cos, dz), shape = arc_shape(a);
-    first = side_terms(ys, zc, sa1, cb1, sa2, cb2, cdy, sdz, sdy, cdz, shape);
-    mirrored = side_terms(flipped(ys), zc, flipped(sa1), cb1, flipped(sa2), cb2, cdy, flipped(sdz), flipped(sdy),
-                          cdz, shape);
+void arc_heel(const SectionArc& a, QuickReal sin, QuickReal cos, ArcHeel& first, ArcHeel& mirrored,
+              const ArcHeel* upper_first, const ArcHeel* upper_mirrored) {
+    QuickReal dy, dz;
+    whole_changes(a, dy, dz);
+    const SideProducts p{mul(a.y0, sin), mul(sin, a.a1), mul(sin, a.a2), mul(sin, dy), mul(sin, dz)};
+    const SideProducts m{flipped(p.y0s), flipped(p.sa1), flipped(p.sa2), flipped(p.sdy), flipped(p.sdz)};
+    QuickReal end_first, end_mirrored;
+    if (upper_first && upper_mirrored) {
+        end_first = upper_first->start;
+        end_mirrored = upper_mirrored->start;
+    } else {
+        const QuickReal y1s = mul(a.y1, sin), z1c = mul(a.z1, cos);
+        end_first = add(y1s, z1c);
+        end_mirrored = add(flipped(y1s), z1c);
+    }
+    const QuickReal z0c = mul(a.z0, cos), cb1 = mul(cos, a.b1), cb2 = mul(cos, a.b2);
+    const QuickReal cdy = mul(cos, dy), cdz = mul(cos, dz);
+    const ArcSpan shape = whole_shape(a, dy, dz);
+    first = side_heel(sin, cos, p, z0c, end_first, cb1, cb2, cdy, cdz, shape);
+    mirrored = side_heel(quick_neg(sin), cos, m, z0c, end_mirrored, cb1, cb2, cdy, cdz, shape);
 }
 
-QuickReal whole_arc_area(const ArcHeelTerms& t, QuickReal w) { return add(mul(add(w, t.half_drop), t.rise), t.shape); }
-
-QuickReal arc_waterline_area(QuickReal s, QuickReal sin, QuickReal cos, QuickReal w, QuickReal a1,
-                             QuickReal a2, QuickReal b1, QuickReal b2) {
-    const QuickReal dy = mul(s, add(a1, mul(s, a2)));
-    const QuickReal dz = mul(s, add(b1, mul(s, b2)));  // the rise of the arc, -delta z
-    const QuickReal dt = add(mul(cos, dy), mul(sin, dz));
-    const QuickReal dd = sub(mul(sin, dy), mul(cos, dz));
-    const QuickReal trapezoid = mul(add(w, mul(0.5f, dd)), dt);
-    const QuickReal chord = mul(0.5f, mul(dy, dz));
-    const QuickReal cubic = mul(ONE_THIRD, add(mul(a1, b2), mul(2.0f, mul(a2, b1))));
-    const QuickReal inner = add(mul(0.5f, mul(a1, b1)), mul(s, add(cubic, mul(s, mul(0.5f, mul(a2, b2))))));
-    const QuickReal bulge = mul(mul(s, s), inner);
-    return sub(add(trapezoid, chord), bulge);
-}
-
-QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickReal sin, QuickReal cos,
-                                 const SectionArc& arc, WaterlineCrossings& crossings,
-                                 QuickReal* top_crossing) {
-    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
-    if (top_crossing) *top_crossing = p.count > 0 ? p.at[p.count - 1] : -1.0f;
+QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end, const ArcHeel& h,
+                                 const SectionArc& arc, WaterlineCrossings& crossings, bool* top_at_high_root) {
+    const WetPattern p = wet_pattern(s_high, s_low, w, w_end);
+    if (top_at_high_root) *top_at_high_root = p.count > 0 && p.high[p.count - 1];
+    if (p.count == 0) return p.start_wet ? span_area(h.whole, w) : 0.0f;
     bool wet = p.start_wet;
     for (int i = 0; i < p.count; ++i) {
         const QuickReal y = arc_y(arc, p.at[i]), z = arc_z(arc, p.at[i]);
-        const QuickReal t = sub(mul(y, cos), mul(z, sin));
+        const QuickReal t = sub(mul(y, h.cos), mul(z, h.sin));
         const QuickReal t3 = mul(mul(t, t), t);
         // Leaving the water (wet before the crossing) adds the crossing; entering subtracts it.
         crossings.breadth_sum = wet ? add(crossings.breadth_sum, t) : sub(crossings.breadth_sum, t);
@@ -189,14 +273,27 @@ QuickReal integrate_arc_immersed(QuickReal s1, QuickReal s2, QuickReal w, QuickR
         crossings.point_z = arc_z(arc, top);
     }
     return over_wet_intervals(p, [&](QuickReal s) {
-        return arc_waterline_area(s, sin, cos, w, arc.a1, arc.a2, arc.b1, arc.b2);
+        return s == 1.0f ? span_area(h.whole, w) : span_area(arc_span(s, h.sin, h.cos, arc.a1, arc.a2, arc.b1, arc.b2), w);
     });
+}
+
+QuickReal integrate_arc_at_level(const SectionArc& arc, const ArcHeel& h, QuickReal c, WaterlineCrossings& crossings,
+                                 bool* top_at_high_root) {
+    const QuickReal w = sub(h.start, c);
+    const CurveCrossings x = waterline_crossings(h, w);
+    return integrate_arc_immersed(x.s_high, x.s_low, w, sub(h.end, c), h, arc, crossings, top_at_high_root);
+}
+
+QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal w_end, QuickReal sin,
+                                 QuickReal cos, const SectionArc& arc, WaterlineCrossings& crossings,
+                                 bool* top_at_high_root) {
+    return integrate_arc_immersed(s_high, s_low, w, w_end, arc_heel(arc, sin, cos), arc, crossings, top_at_high_root);
 }
 
 ArcMoments integrate_arc_moments(QuickReal s1, QuickReal s2, const WaterlineFrame& frame, const SectionArc& arc) {
     const QuickReal sin = frame.sin, cos = frame.cos;
     const QuickReal w = arc_start_depth(arc, frame);
-    const WetPattern p = wet_pattern(s1, s2, starts_wet(w, arc, sin, cos));
+    const WetPattern p = wet_pattern(s1, s2, w, arc_end_depth(arc, frame));
     ArcMoments m;
     if (!p.start_wet && p.count == 0) return m;
 

@@ -71,10 +71,13 @@ BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& ou
     const double x_bow = hull.section_x[0], x_stern = hull.section_x[hull.section_count - 1];
     const double tolerance = (x_stern - x_bow) * TOLERANCE_FACTOR;
 
+    // The heel stays as it is while the sinkage and pitch move: its terms are worked out once.
+    static HullHeel heel;
+    measure_heel(h, f.sin_heel, f.cos_heel, heel);
     write(out, "\nBow and stern waterline offset changes:");
     if (quiet) write(out, "\n");
     for (int i = 0; i < BALANCE_PASSES; ++i) {
-        const HullStatics& s = evaluate_statics(h, f.sinkage);
+        const HullStatics& s = evaluate_statics(h, heel, f.sinkage);
         double trim = s.rho_il == 0.0f ? 0.0 : (double(f.lcg) - s.lcb) * s.buoyant_mass / s.rho_il;
         f.tan_pitch = float(f.tan_pitch + trim);
         f.pitch = float(std::atan(double(f.tan_pitch)) * PITCH_DEGREES_PER_RADIAN);

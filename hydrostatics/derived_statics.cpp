@@ -61,7 +61,8 @@ DerivedStatics derive_statics(const HullStatics& s, const HeelResults& heel, dou
     d.cw = coefficient(s.waterplane_area, lwl * bwl);
     const double run = double(s.max_section_position) - s.entry_point;
     d.forward_prismatic = coefficient(s.forward_volume, run * amax);
-    d.stern_prismatic = coefficient(s.aft_volume, (lwl - run) * amax);
+    // A hull whose largest section is its last has no stern body to measure.
+    d.stern_prismatic = s.aft_volume > 0.0f ? coefficient(s.aft_volume, (lwl - run) * amax) : COEFFICIENT_SENTINEL;
     d.midships = float(double(s.entry_point) + 0.5 * lwl);
     d.mass_per_immersion = float(rho * s.waterplane_area);
     for (float x : {d.wetted_surface, d.midsection_freeboard, d.loa, d.cp, d.cb, d.cm, d.mct, d.cw,

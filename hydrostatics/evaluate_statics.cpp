@@ -5,19 +5,27 @@
 
 #include "core/floating_point_error.h"
 #include "core/settings.h"
+#include "geometry/quick_ops.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/section_pair.h"
 #include "hydrostatics/tank_seam.h"
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
 
-// Clearance of a point of the stem on the centreline: positive above the waterline.
+// Clearance of a point of the stem on the centreline: positive above the waterline, the negative
+// of its depth cos*z + tan*x + w0 - sinkage.
 QuickReal centreline_clearance(QuickReal x, QuickReal z, QuickReal sinkage) {
-    return sub(station_level(sinkage, x, 0), mul(float_condition.cos_heel, z));
+    const FloatCondition& f = float_condition;
+    return qr::neg(qr::difference(qr::sum(mul(f.cos_heel, z), mul(f.tan_pitch, x), hull.waterline_offset[0]), sinkage));
+}
+
+// The level of the waterline at section 0 as the stem profile takes it: sinkage - (tan*x0 + w0).
+QuickReal stem_level(QuickReal sinkage) {
+    return sub(sinkage, add(mul(float_condition.tan_pitch, hull.section_x[0]), hull.waterline_offset[0]));
 }
 
 // Where the waterline meets the stem profile ahead of section 0, when the stem foot is under
@@ -34,9 +42,9 @@ StemEntry stem_profile_entry(const HullStations& h, QuickReal sinkage) {
     if (!(quick_sign(centreline_clearance(h.foot_x, h.foot_z, sinkage)) < 0)) return {};
     const double tan = float_condition.tan_pitch;
     const double cos = 1.0 / std::sqrt(1.0 + tan * tan);
-    const QuickReal c0 = station_level(sinkage, hull.section_x[0], 0);
-    const WaterlineFrame frame{float(-tan * cos), float(cos), mul(c0, float(cos))};
-    const HalfSection p = integrate_half_section(h.profile, frame);
+    const QuickReal c0 = stem_level(sinkage);
+    const HalfSection p =
+        integrate_half_section(h.profile, section_heel(h.profile, float(-tan * cos), float(cos)), mul(c0, float(cos)));
     if (p.crossing_position == NO_WATERLINE_CROSSING || p.crossing_position > 2 * hull.line_count) return {};
     return {true, sub(hull.section_x[0], p.point_y)};
 }
@@ -93,7 +101,7 @@ float water_density() {
     return settings.water_density[units];
 }
 
-const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
+const HullStatics& evaluate_statics(const HullStations& h, const HullHeel& heel, float sinkage) {
     if (hull.section_count <= 0 || hull.line_count <= 0) return hull_statics = HullStatics{};
     const QuickReal rho = water_density();
     const QuickReal x0 = hull.section_x[0];
@@ -103,23 +111,32 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     if (!h.stem.empty()) {
         acc.prev_clearance = acc.min_clearance = centreline_clearance(h.seed_x, h.seed_z, sinkage);
         x_prev = h.seed_x;
-        for (const Station& s : h.stem) {
-            section_pair_step(s, x_prev, sinkage, rho, acc);
+        for (std::size_t i = 0; i < h.stem.size(); ++i) {
+            const Station& s = h.stem[i];
+            section_pair_step(s.arcs, heel.stem[i], x_prev, s.x, sinkage, rho, acc);
             x_prev = s.x;
         }
     }
     const StemEntry stem_entry = stem_profile_entry(h, sinkage);
 
     MaximumSection max;
-    for (const Station& s : h.main) {
+    for (std::size_t i = 0; i < h.main.size(); ++i) {
+        const Station& s = h.main[i];
         const QuickReal previous_area = acc.prev_area, volume_before = acc.volume;
-        section_pair_step(s, x_prev, sinkage, rho, acc);
+        section_pair_step(s.arcs, heel.main[i], x_prev, s.x, sinkage, rho, acc);
         if (!max.found && quick_sign(sub(acc.area, previous_area)) < 0) {
             max.found = true;
             max.forward_volume = volume_before;
             max.position = x_prev;
         }
         x_prev = s.x;
+    }
+    if (!max.found && !h.main.empty()) {
+        // Areas that never fall put the maximum section at the stern: the whole hull is forward
+        // body and there is no stern body.
+        max.found = true;
+        max.forward_volume = acc.volume;
+        max.position = h.main.back().x;
     }
     const QuickReal aft_volume = sub(acc.volume, max.forward_volume);
     add_tank_statics(acc, sinkage);
@@ -142,6 +159,13 @@ const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
     const HullStatics r = results(acc, entry, lwl, immersed, max, aft_volume);
     require_finite_results(r);
     return hull_statics = r;
+}
+
+const HullStatics& evaluate_statics(const HullStations& h, float sinkage) {
+    // One program, one thread: the block is reused so that repeated evaluations do not allocate.
+    static HullHeel heel;
+    measure_heel(h, float_condition.sin_heel, float_condition.cos_heel, heel);
+    return evaluate_statics(h, heel, sinkage);
 }
 
 const HullStatics& evaluate_statics(float sinkage) { return evaluate_statics(measured_hull(), sinkage); }

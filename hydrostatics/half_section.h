@@ -27,7 +27,8 @@ struct HalfSectionMoments {
 };
 
 struct DeepestPoint {
-    QuickReal clearance = 0.0f;  // c - the largest y*sin + z*cos; positive: the section is clear
+    QuickReal value = 0.0f;      // the largest y*sin + z*cos of the section
+    QuickReal clearance = 0.0f;  // c - value; positive: the section is clear
     QuickReal y = 0.0f, z = 0.0f;  // where it occurs (y negative on the mirrored side)
     // 2j for line j's point, 2j-1 for a point inside arc j, 0 for line 0; the mirrored side
     // continues from 2*lines upward.
@@ -35,34 +36,33 @@ struct DeepestPoint {
 };
 
 // The heel terms of every arc of a section for one side (sin; the mirrored side -sin).
-struct SectionHeelTerms {
+struct SectionHeel {
     QuickReal sin = 0.0f, cos = 1.0f;
-    ArcHeelTerms top, bottom;
-    std::array<ArcHeelTerms, MAX_LINES> girth{};
+    ArcHeel top, bottom;
+    std::array<ArcHeel, MAX_LINES> girth{};
 };
-SectionHeelTerms section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
-// Both sides at once, each the same as section_heel_terms of its side.
-void section_heel_terms(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeelTerms& first,
-                        SectionHeelTerms& mirrored);
+SectionHeel section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos);
+// Both sides at once, each the same as section_heel of its side.
+void section_heel(const SectionArcs& arcs, QuickReal sin, QuickReal cos, SectionHeel& first, SectionHeel& mirrored);
 
-// One side of the section at the slot for the waterline (c, sin, cos); the mirrored side passes -sin.
-HalfSection integrate_half_section(int slot, int first_line, int end_line, QuickReal c, QuickReal sin,
-                                   QuickReal cos);
-HalfSection integrate_half_section(const SectionArcs& arcs, const WaterlineFrame& frame);
-// The same with the arcs' heel terms worked out beforehand.
-HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeelTerms& terms, QuickReal c);
+// One side of the section, its arcs' heel terms taken for that side's sine, at the waterline
+// level c.
+HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeel& heel, QuickReal c);
 
-HalfSectionMoments integrate_half_section_moment(int slot, int first_line, int end_line, QuickReal sin,
-                                                 QuickReal cos, QuickReal c);
-HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const WaterlineFrame& frame);
+HalfSectionMoments integrate_half_section_moment(const SectionArcs& arcs, const SectionHeel& heel, QuickReal c);
 
 // Which sides of a section an integration takes: the first (sin) and the mirrored (-sin).
 enum SideFlags : int { FIRST_SIDE = 1, MIRRORED_SIDE = 2, BOTH_SIDES = 3 };
 
-// Over both sides of the section, with the heel of the floating condition.
-DeepestPoint deepest_section_point(int slot, QuickReal c);
-DeepestPoint deepest_section_point(const SectionArcs& arcs, QuickReal c, QuickReal sin, QuickReal cos,
-                                   int sides = BOTH_SIDES);
-// Both sides, from the section's heel terms.
-DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeelTerms& first,
-                                   const SectionHeelTerms& mirrored, QuickReal c);
+// Over the sides asked for, from the heel terms of both sides, for the waterline level c.
+DeepestPoint deepest_section_point(const SectionArcs& arcs, const SectionHeel& first, const SectionHeel& mirrored,
+                                   QuickReal c, int sides = BOTH_SIDES);
+
+// Everything of a section that depends on the heel alone, over the sides asked for: both sides'
+// arc terms and the deepest point (its clearance at a level c is c - deepest.value).
+struct SectionHeels {
+    int sides = BOTH_SIDES;
+    SectionHeel first, mirrored;
+    DeepestPoint deepest;
+};
+void section_heels(const SectionArcs& arcs, QuickReal sin, QuickReal cos, int sides, SectionHeels& into);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/floating_point_error.h"
+#include "geometry/quick_ops.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/half_section.h"
@@ -12,9 +13,14 @@
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::sub;
+
+// The waterline level at a station as the moments take it: level - (tan*x + the slot's offset).
+QuickReal moment_level(QuickReal level, QuickReal x, int slot) {
+    return sub(level, add(mul(float_condition.tan_pitch, x), slot_waterline_offset(slot)));
+}
 
 // Degrees to radians as the per-degree moment takes it.
 constexpr double RADIANS_PER_DEGREE = 0.01745329;
@@ -31,14 +37,15 @@ PairMoments section_pair_moments(const SectionArcs& arcs, int sides, QuickReal x
         state.max_half_breadth = arcs.max_half_breadth;
 
     const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
-    const QuickReal c = station_level(level, x_k, arcs.slot);
+    const QuickReal c = moment_level(level, x_k, arcs.slot);
+    SectionHeel first_heel, mirrored_heel;
+    section_heel(arcs, sin, cos, first_heel, mirrored_heel);
     HalfSectionMoments first, mirrored;
-    if (sides & FIRST_SIDE) first = integrate_half_section_moment(arcs, WaterlineFrame{sin, cos, c});
-    if (sides & MIRRORED_SIDE)
-        mirrored = integrate_half_section_moment(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    if (sides & FIRST_SIDE) first = integrate_half_section_moment(arcs, first_heel, c);
+    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section_moment(arcs, mirrored_heel, c);
     const QuickReal lateral = sub(first.lateral_lower, mirrored.lateral_lower);
     const QuickReal vertical = add(first.vertical_lower, mirrored.vertical_lower);
-    const QuickReal q_k = deepest_section_point(arcs, c, sin, cos, sides).clearance;
+    const QuickReal q_k = deepest_section_point(arcs, first_heel, mirrored_heel, c, sides).clearance;
 
     PairMoments m{mul(0.5f, add(prev_lateral, lateral)), mul(0.5f, add(prev_vertical, vertical))};
     QuickReal fraction = 1.0f;
@@ -69,7 +76,7 @@ HeelResults evaluate_heel(const HullStations& h, float volume, float rho_it) {
 
     QuickReal x_prev = hull.section_x[0];
     if (!h.stem.empty()) {
-        state.clearance = sub(station_level(sinkage, h.seed_x, 0), mul(float_condition.cos_heel, h.seed_z));
+        state.clearance = sub(moment_level(sinkage, h.seed_x, 0), mul(float_condition.cos_heel, h.seed_z));
         x_prev = h.seed_x;
     }
     auto integrate = [&](const Station& s) {

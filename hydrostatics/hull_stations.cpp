@@ -125,14 +125,11 @@ void add_stem_stations(HullStations& h) {
 
 }  // namespace
 
-const StationHeelTerms& Station::heel_terms(QuickReal sin, QuickReal cos) const {
-    if (heel.valid && heel.sin == sin && heel.cos == cos) return heel;
-    heel.valid = true;
-    heel.sin = sin;
-    heel.cos = cos;
-    section_heel_terms(arcs, sin, cos, heel.first, heel.mirrored);
-    heel.deepest = quick_neg(deepest_section_point(arcs, heel.first, heel.mirrored, 0.0f).clearance);
-    return heel;
+void measure_heel(const HullStations& h, QuickReal sin, QuickReal cos, HullHeel& into) {
+    into.stem.resize(h.stem.size());
+    into.main.resize(h.main.size());
+    for (std::size_t i = 0; i < h.stem.size(); ++i) section_heels(h.stem[i].arcs, sin, cos, BOTH_SIDES, into.stem[i]);
+    for (std::size_t i = 0; i < h.main.size(); ++i) section_heels(h.main[i].arcs, sin, cos, BOTH_SIDES, into.main[i]);
 }
 
 void prepare_hull_stations(HullStations& h) {

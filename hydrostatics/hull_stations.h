@@ -6,22 +6,9 @@
 #include "hydrostatics/half_section.h"
 #include "hydrostatics/section_arcs.h"
 
-// What a station needs of the heel alone: the arcs' heel terms on both sides and the largest
-// y*sin + z*cos of the section (its clearance is c less that).
-struct StationHeelTerms {
-    bool valid = false;
-    QuickReal sin = 0.0f, cos = 1.0f;
-    SectionHeelTerms first, mirrored;
-    QuickReal deepest = 0.0f;
-};
-
 struct Station {
     QuickReal x = 0.0f;
     SectionArcs arcs;
-    // Kept from the last heel asked for: balancing moves only the sinkage and pitch, so it
-    // works these out once for all its passes.
-    mutable StationHeelTerms heel;
-    const StationHeelTerms& heel_terms(QuickReal sin, QuickReal cos) const;
 };
 
 // Everything of the hull an evaluation needs that does not depend on the waterline, so that
@@ -40,6 +27,13 @@ struct HullStations {
     bool has_foot = false;
     QuickReal foot_x = 0.0f, foot_z = 0.0f;
 };
+
+// The heel terms of every station on both sides, for one heel: balancing moves the sinkage and
+// pitch of a hull many times at one heel and works these out once.
+struct HullHeel {
+    std::vector<SectionHeels> stem, main;
+};
+void measure_heel(const HullStations& stations, QuickReal sin, QuickReal cos, HullHeel& into);
 
 // Measures the hull as it is now. The stem sections are interpolated along the lines and their
 // arcs taken through the first free slot, which is restored before returning.

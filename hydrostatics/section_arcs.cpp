@@ -12,6 +12,8 @@ SectionArc chord(QuickReal y0, QuickReal z0, QuickReal y1, QuickReal z1) {
     a.z0 = z0;
     a.a1 = quick_sub(y1, y0);
     a.b1 = quick_sub(z0, z1);
+    a.y1 = y1;
+    a.z1 = z1;
     return a;
 }
 
@@ -55,7 +57,8 @@ SectionArcs section_arcs(int slot, int first_line, int end_line) {
         const SectionCurve c = section_curve(slot, j, carry);
         carry = carry_tangent(c, carry);
         GirthArc& g = s.girth[s.count++];
-        g.arc = SectionArc{y[j][slot], z[j][slot], c.ay1, c.ay2, c.az1, c.az2};
+        const int u = upper_line(slot, j);
+        g.arc = SectionArc{y[j][slot], z[j][slot], c.ay1, c.ay2, c.az1, c.az2, y[u][slot], z[u][slot]};
         set_sides(g, j, slot);
         if (y[j][slot] > s.max_half_breadth) s.max_half_breadth = y[j][slot];
         lowest = j;

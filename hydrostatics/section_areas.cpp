@@ -17,11 +17,13 @@ StationArea measure(const Station& s, bool stem) {
     const FloatCondition& f = float_condition;
     const QuickReal sin = f.sin_heel, cos = f.cos_heel;
     const QuickReal c = station_level(f.sinkage, s.x, s.arcs.slot);
-    const HalfSection first = integrate_half_section(s.arcs, WaterlineFrame{sin, cos, c});
-    const HalfSection mirrored = integrate_half_section(s.arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    SectionHeel first_heel, mirrored_heel;
+    section_heel(s.arcs, sin, cos, first_heel, mirrored_heel);
+    const HalfSection first = integrate_half_section(s.arcs, first_heel, c);
+    const HalfSection mirrored = integrate_half_section(s.arcs, mirrored_heel, c);
     const double lower = double(first.area_lower) + mirrored.area_lower;
     const double higher = double(first.area_higher) + mirrored.area_higher;
-    const DeepestPoint deepest = deepest_section_point(s.arcs, c, sin, cos);
+    const DeepestPoint deepest = deepest_section_point(s.arcs, first_heel, mirrored_heel, c);
     StationArea a;
     a.x = s.x;
     a.area = float(require_finite(std::max(lower, higher)));

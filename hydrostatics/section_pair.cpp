@@ -1,15 +1,18 @@
 // One step of the longitudinal integration: the hull between the previous station and a section.
 #include "hydrostatics/section_pair.h"
 
+#include "geometry/quick_ops.h"
 #include "hydrostatics/float_condition.h"
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
-QuickReal max(QuickReal a, QuickReal b) { return quick_sign(sub(b, a)) > 0 ? b : a; }
-QuickReal min(QuickReal a, QuickReal b) { return quick_sign(sub(b, a)) < 0 ? b : a; }
+using qr::add;
+using qr::difference;
+using qr::larger;
+using qr::mul;
+using qr::product;
+using qr::smaller;
+using qr::sub;
 
 // Both sides of the section, summed, and the waterline breadth between their waterline points.
 struct SectionTerms {
@@ -29,19 +32,19 @@ SectionTerms combine(const HalfSection& first, const HalfSection& mirrored) {
     return t;
 }
 
-SectionTerms measure_section(const SectionArcs& arcs, int sides, QuickReal c) {
-    const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
+SectionTerms measure_section(const SectionArcs& arcs, const SectionHeel& first_heel,
+                             const SectionHeel& mirrored_heel, int sides, QuickReal c) {
     HalfSection first, mirrored;
     first.point_z = mirrored.point_z = c;
-    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, WaterlineFrame{sin, cos, c});
-    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, WaterlineFrame{quick_neg(sin), cos, c});
+    if (sides & FIRST_SIDE) first = integrate_half_section(arcs, first_heel, c);
+    if (sides & MIRRORED_SIDE) mirrored = integrate_half_section(arcs, mirrored_heel, c);
     return combine(first, mirrored);
 }
 
 // The integrals of f, f x and f x^2 over [x1, x2] for f linear from f1 to f2, in forms whose
 // terms share one sign for stations on one side of x = 0, so that the 16-bit arithmetic does not
 // lose the small difference of large products.
-QuickReal integral(QuickReal f1, QuickReal f2, QuickReal dx) { return mul(mul(0.5f, add(f1, f2)), dx); }
+QuickReal integral(QuickReal f1, QuickReal f2, QuickReal dx) { return product(0.5f, add(f1, f2), dx); }
 
 QuickReal first_moment(QuickReal f1, QuickReal f2, QuickReal x1, QuickReal x2, QuickReal dx) {
     // dx (f1 (2 x1 + x2) + f2 (x1 + 2 x2)) / 6
@@ -55,7 +58,7 @@ QuickReal second_moment(QuickReal f1, QuickReal f2, QuickReal x1, QuickReal x2, 
     const QuickReal cross = add(x12, x12);
     const QuickReal w1 = add(add(mul(3.0f, xx1), cross), xx2);
     const QuickReal w2 = add(add(xx1, cross), mul(3.0f, xx2));
-    return mul(mul(mul(0.5f, ONE_SIXTH), dx), add(mul(f1, w1), mul(f2, w2)));
+    return mul(product(0.5f, ONE_SIXTH, dx), add(mul(f1, w1), mul(f2, w2)));
 }
 
 // The immersed part [x1, x2] of the pair from the two clearances (positive: clear of the water).
@@ -71,21 +74,20 @@ WetSpan wet_span(QuickReal x_prev, QuickReal x_k, QuickReal q_prev, QuickReal q_
     s.any = true;
     const QuickReal length = sub(x_k, x_prev);
     if (prev_clear) {  // the waterline begins inside the pair
-        s.x1 = sub(x_k, mul(length, quick_div(q_k, sub(q_k, q_prev))));
+        s.x1 = sub(x_k, qr::div(mul(length, q_k), sub(q_k, q_prev)));
         s.x2 = x_k;
-        if (!acc.entry_found) {
-            acc.entry_found = true;
-            acc.entry_point = s.x1;
-        }
+        // Where the waterline begins again further aft, the entry moves there.
+        acc.entry_found = true;
+        acc.entry_point = s.x1;
     } else if (clear) {  // the waterline ends inside the pair
         s.x1 = x_prev;
-        s.x2 = add(x_prev, mul(length, quick_div(q_prev, sub(q_prev, q_k))));
+        s.x2 = add(x_prev, qr::div(mul(length, q_prev), sub(q_prev, q_k)));
     } else {
         s.x1 = x_prev;
         s.x2 = x_k;
     }
-    acc.x_min = min(acc.x_min, s.x1);
-    acc.x_max = max(acc.x_max, s.x2);
+    acc.x_min = smaller(acc.x_min, s.x1);
+    acc.x_max = larger(acc.x_max, s.x2);
     return s;
 }
 
@@ -96,7 +98,7 @@ QuickReal slot_waterline_offset(int slot) {
 }
 
 QuickReal station_level(QuickReal level, QuickReal x, int slot) {
-    return sub(sub(level, mul(float_condition.tan_pitch, x)), slot_waterline_offset(slot));
+    return difference(level, mul(x, float_condition.tan_pitch), slot_waterline_offset(slot));
 }
 
 namespace {
@@ -110,18 +112,17 @@ void integrate_pair(const SectionTerms& t, QuickReal q_k, QuickReal x_prev, Quic
     const QuickReal q_prev = acc.prev_clearance;
 
     acc.area = a2;
-    acc.bwl = max(acc.bwl, t.waterline_breadth);
-    acc.max_section_area = max(acc.max_section_area, a2);
-    acc.min_clearance = min(acc.min_clearance, q_k);
+    acc.bwl = larger(acc.bwl, t.waterline_breadth);
+    acc.max_section_area = larger(acc.max_section_area, a2);
+    acc.min_clearance = smaller(acc.min_clearance, q_k);
 
     const WetSpan span = wet_span(x_prev, x_k, q_prev, q_k, acc);
     const QuickReal dx = span.any ? sub(span.x2, span.x1) : 0.0f;
     if (!quick_is_zero(dx)) {
         const QuickReal x1 = span.x1, x2 = span.x2;
-        const QuickReal dv = integral(a1, a2, dx);
-        acc.rho_it = add(acc.rho_it, mul(mul(ONE_SIXTH, add(s1, s2)), dx));
-        acc.volume = add(acc.volume, dv);
-        acc.buoyant_mass = add(acc.buoyant_mass, mul(rho, dv));
+        acc.rho_it = add(acc.rho_it, product(ONE_SIXTH, add(s1, s2), dx));
+        acc.volume = add(acc.volume, integral(a1, a2, dx));
+        acc.buoyant_mass = add(acc.buoyant_mass, product(rho, 0.5f, add(a1, a2), dx));
         acc.mass_moment = add(acc.mass_moment, mul(rho, first_moment(a1, a2, x1, x2, dx)));
         acc.waterplane_area = add(acc.waterplane_area, integral(b1, b2, dx));
         acc.waterplane_moment = add(acc.waterplane_moment, first_moment(b1, b2, x1, x2, dx));
@@ -137,25 +138,10 @@ void integrate_pair(const SectionTerms& t, QuickReal q_k, QuickReal x_prev, Quic
 
 }  // namespace
 
-void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
-                       QuickReal rho, PairAccumulators& acc) {
-    const QuickReal c = station_level(level, x_k, arcs.slot);
-    const SectionTerms t = measure_section(arcs, sides, c);
-    const QuickReal q_k = deepest_section_point(arcs, c, float_condition.sin_heel, float_condition.cos_heel,
-                                                sides).clearance;
-    integrate_pair(t, q_k, x_prev, x_k, rho, acc);
-}
-
-void section_pair_step(const Station& station, QuickReal x_prev, QuickReal level, QuickReal rho,
-                       PairAccumulators& acc) {
-    const QuickReal c = station_level(level, station.x, station.arcs.slot);
-    const StationHeelTerms& h = station.heel_terms(float_condition.sin_heel, float_condition.cos_heel);
-    const SectionTerms t =
-        combine(integrate_half_section(station.arcs, h.first, c), integrate_half_section(station.arcs, h.mirrored, c));
-    integrate_pair(t, sub(c, h.deepest), x_prev, station.x, rho, acc);
-}
-
-void section_pair_step(int slot, int first_line, int end_line, int sides, QuickReal x_prev, QuickReal x_k,
+void section_pair_step(const SectionArcs& arcs, const SectionHeels& heels, QuickReal x_prev, QuickReal x_k,
                        QuickReal level, QuickReal rho, PairAccumulators& acc) {
-    section_pair_step(section_arcs(slot, first_line, end_line), sides, x_prev, x_k, level, rho, acc);
+    const QuickReal c = station_level(level, x_k, arcs.slot);
+    const SectionTerms t = measure_section(arcs, heels.first, heels.mirrored, heels.sides, c);
+    const QuickReal q_k = sub(c, heels.deepest.value);  // the deepest point's clearance
+    integrate_pair(t, q_k, x_prev, x_k, rho, acc);
 }

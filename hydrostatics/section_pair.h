@@ -34,13 +34,9 @@ QuickReal slot_waterline_offset(int slot);
 // The waterline level c at a station: level - x*tan(pitch) - the slot's waterline offset.
 QuickReal station_level(QuickReal level, QuickReal x, int slot);
 
-// Integrates from x_prev to x_k, the section at 'slot' measured with the arcs of lines
-// [first_line, end_line), the chosen sides, the waterline 'level' (the sinkage, or a tank's
+// Integrates from x_prev to x_k, the section measured with its arcs (of lines [first_line,
+// end_line) at its slot), the sides its heel terms were taken for, the waterline 'level' (the sinkage, or a tank's
 // liquid level) and the density rho of the displaced or contained liquid.
-void section_pair_step(int slot, int first_line, int end_line, int sides, QuickReal x_prev, QuickReal x_k,
+// 'heels' holds the section's heel terms for the sides taken.
+void section_pair_step(const SectionArcs& arcs, const SectionHeels& heels, QuickReal x_prev, QuickReal x_k,
                        QuickReal level, QuickReal rho, PairAccumulators& acc);
-void section_pair_step(const SectionArcs& arcs, int sides, QuickReal x_prev, QuickReal x_k, QuickReal level,
-                       QuickReal rho, PairAccumulators& acc);
-// A hull station, both sides, with the station's heel terms.
-void section_pair_step(const Station& station, QuickReal x_prev, QuickReal level, QuickReal rho,
-                       PairAccumulators& acc);

@@ -3,34 +3,37 @@
 
 #include "core/floating_point_error.h"
 #include "core/hull.h"
+#include "geometry/quick_ops.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/section_arcs.h"
 #include "hydrostatics/section_pair.h"
 
 namespace {
 
-QuickReal add(QuickReal a, QuickReal b) { return quick_add(a, b); }
-QuickReal sub(QuickReal a, QuickReal b) { return quick_sub(a, b); }
-QuickReal mul(QuickReal a, QuickReal b) { return quick_mul(a, b); }
+using qr::add;
+using qr::mul;
+using qr::product;
+using qr::sub;
+using qr::sum;
 
 bool dry(const SurfacePoint& p) { return quick_sign(p.clearance) > 0; }
 
 // Where the waterline cuts the edge from a to b.
 SurfacePoint on_waterline(const SurfacePoint& a, const SurfacePoint& b) {
-    const QuickReal t = quick_div(a.clearance, sub(a.clearance, b.clearance));
+    const QuickReal t = qr::div(a.clearance, sub(a.clearance, b.clearance));
     return SurfacePoint{add(a.x, mul(sub(b.x, a.x), t)), add(a.y, mul(sub(b.y, a.y), t)),
                         add(a.z, mul(sub(b.z, a.z), t)), 0.0f};
 }
 
 QuickReal distance(const SurfacePoint& a, const SurfacePoint& b) {
     const QuickReal dx = sub(b.x, a.x), dy = sub(b.y, a.y), dz = sub(b.z, a.z);
-    return quick_sqrt(add(add(mul(dx, dx), mul(dy, dy)), mul(dz, dz)));
+    return quick_sqrt(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
 }
 
 // The surface points of one section: its arcs, its position and its waterline.
 struct SurfaceSection {
     SectionArcs arcs;
-    QuickReal x = 0.0f, level = 0.0f;
+    QuickReal x = 0.0f, offset = 0.0f;  // the section's position and its waterline offset
     QuickReal sin = 0.0f, cos = 1.0f;
     bool stem = false;  // section 0: offsets are distances ahead of it, on the stem half-breadth
 
@@ -42,8 +45,7 @@ struct SurfaceSection {
             p.x = sub(x, p.y);
             p.y = hull.y_offset[hull.stem_line][1];
         }
-        const QuickReal c = sub(level, mul(float_condition.tan_pitch, p.x));
-        p.clearance = sub(c, add(mul(p.y, sin), mul(p.z, cos)));
+        p.clearance = surface_clearance(p.x, p.y, p.z, offset, sin, cos);
         return p;
     }
 };
@@ -52,24 +54,28 @@ SurfaceSection surface_section(int k, QuickReal sin, QuickReal cos) {
     SurfaceSection s;
     s.arcs = section_arcs(k, 0, hull.line_count);
     s.x = hull.section_x[k];
-    s.level = sub(float_condition.sinkage, slot_waterline_offset(k));
+    s.offset = slot_waterline_offset(k);
     s.sin = sin;
     s.cos = cos;
     s.stem = k == 0;
     return s;
 }
 
-// Climbs the girth of one section from its lowest line, ten steps to each line gap.
+// Climbs the girth of one section from its lowest line, ten steps to each line gap. The end
+// threshold is set from the first arc and kept for the whole climb.
 struct Walker {
     const SurfaceSection* section;
     int arc;  // index into the section's arcs, from the lowest present line upward
     QuickReal u = 0.0f, step = 0.0f, end = 0.0f;
 
+    Walker(const SurfaceSection* s, int first_arc) : section(s), arc(first_arc) {
+        set_step();
+        end = sub(1.0f, mul(0.5f, step));
+    }
     void set_step() {
         const int upper = arc > 0 ? section->arcs.girth[arc - 1].line : 0;
         const int gap = section->arcs.girth[arc].line - upper;
-        step = quick_div(0.1f, QuickReal(gap > 0 ? gap : 1));
-        end = sub(1.0f, mul(0.5f, step));
+        step = qr::div(0.1f, QuickReal(gap > 0 ? gap : 1));
     }
     // Moves on to the next arc up when this one is done; false when the girth is finished.
     bool advance() {
@@ -92,7 +98,7 @@ QuickReal keel_strip(SurfacePoint p, SurfacePoint q) {
     if (dry(p) != dry(q)) {
         SurfacePoint& d = dry(p) ? p : q;
         const SurfacePoint& w = dry(p) ? q : p;
-        const QuickReal wet_share = quick_div(w.clearance, sub(w.clearance, d.clearance));
+        const QuickReal wet_share = qr::div(w.clearance, sub(w.clearance, d.clearance));
         d.y = add(w.y, mul(sub(d.y, w.y), wet_share));
         length = mul(length, wet_share);
     }
@@ -101,9 +107,7 @@ QuickReal keel_strip(SurfacePoint p, SurfacePoint q) {
 
 QuickReal pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
     if (a.arcs.count == 0 || b.arcs.count == 0) return 0.0f;
-    Walker f{&a, a.arcs.count - 1}, g{&b, b.arcs.count - 1};
-    f.set_step();
-    g.set_step();
+    Walker f(&a, a.arcs.count - 1), g(&b, b.arcs.count - 1);
     SurfacePoint p = f.point(), q = g.point();
     QuickReal total = keel_strip(p, q);
     while (f.advance() && g.advance()) {
@@ -119,11 +123,16 @@ QuickReal pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
 
 }  // namespace
 
+QuickReal surface_clearance(QuickReal x, QuickReal y, QuickReal z, QuickReal offset, QuickReal sin, QuickReal cos) {
+    const QuickReal c = qr::difference(float_condition.sinkage, mul(x, float_condition.tan_pitch), offset);
+    return sub(c, add(mul(y, sin), mul(z, cos)));
+}
+
 QuickReal triangle_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
     const QuickReal ab = distance(a, b), bc = distance(b, c), ca = distance(c, a);
-    const QuickReal s = mul(0.5f, add(add(ab, bc), ca));
-    const QuickReal product = mul(mul(s, sub(s, ab)), mul(sub(s, bc), sub(s, ca)));
-    return quick_sign(product) > 0 ? quick_sqrt(product) : 0.0f;
+    const QuickReal s = mul(0.5f, sum(ab, bc, ca));
+    const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
+    return quick_sign(heron) > 0 ? quick_sqrt(heron) : 0.0f;
 }
 
 QuickReal immersed_triangle_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {

@@ -15,6 +15,11 @@ double wetted_surface(QuickReal sin, QuickReal cos);
 // Both sides at the heel of float_condition.
 double total_wetted_surface();
 
+// The clearance of a surface point at (x, y, z) of a section with waterline offset 'offset', in the
+// sinkage and pitch of float_condition and the heel (sin, cos): sinkage - x*tan - offset, less the
+// point's depth y*sin + z*cos.
+QuickReal surface_clearance(QuickReal x, QuickReal y, QuickReal z, QuickReal offset, QuickReal sin, QuickReal cos);
+
 // The part of the triangle with clearance zero or less.
 QuickReal immersed_triangle_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c);
 // Heron's formula in quick arithmetic, floored at zero for a degenerate triangle.

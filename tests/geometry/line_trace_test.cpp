@@ -257,6 +257,33 @@ TEST(LineTrace, StemRadiusLargerThanTheRunToTheNextSectionGivesFinitePoints) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
 
+// The stem circle through the line's point at section 1 (radius 13/12 on the simple hull) puts the
+// tangent point on that section. Section 1 is moved into the last bits above the tangent point,
+// where the two positions differ as singles but not in 16 bits: the run from the tangent point to
+// the section is +0 in quick arithmetic, and the arc points must not divide by it.
+TEST(LineTrace, ATangentPointWithinTheLastBitsOfTheNextSectionGivesNoRunawayPoints) {
+    make_simple_hull();
+    settings.points_between_sections = 2;
+    settings.points_between_lines = 7;
+    const float r = 13.0f / 12.0f;
+    hull.stem_radius[0] = r;
+    QuickReal x_t = 0.0f, y_t = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        const StemTangent st = stem_tangent(0);
+        x_t = quick_add(line_forward_end(0), quick_mul(r, quick_sub(1.0f, st.cos)));
+        y_t = quick_add(stem_half_breadth(), quick_mul(r, st.sin));
+        const float above = std::nextafter(x_t, 2.0f);
+        if (hull.section_x[1] == above) break;
+        hull.section_x[1] = above;
+    }
+    ASSERT_LT(x_t, hull.section_x[1]);
+    ASSERT_TRUE(quick_is_zero(quick_sub(hull.section_x[1], x_t)));
+    ASSERT_FALSE(quick_is_zero(quick_sub(hull.y_offset[0][1], y_t))) << "the chord would not show the division";
+    const auto lines = trace_3d(0, 1.0f, 1.0f);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const TracedPoint& p : lines[0]) EXPECT_LT(std::fabs(p.y), 3.0f) << p.x;
+}
+
 // Distance of a point from the transom surface: the plane w = 0, or the cylinder of radius R.
 float transom_distance(float x, float y, float z) {
     const float x_L = hull.section_x[hull.section_count - 1];

@@ -61,9 +61,12 @@ struct Reference {
     double area() const { return over_wet([&](double s) { return d(s) * dt(s); }); }
     double lateral() const { return over_wet([&](double s) { return t(s) * d(s) * dt(s); }); }
     double depth() const { return over_wet([&](double s) { return 0.5 * d(s) * d(s) * dt(s); }); }
+    // A start exactly on the waterline is immersed; an arc rising out of the water there leaves
+    // it at its start.
+    bool leaves_at_start() const { return d(0) == 0 && d(1e-6) < 0; }
     double breadth_sum() const {
-        double sum = 0;
-        bool wet = d(0) >= 0;
+        double sum = leaves_at_start() ? t(0) : 0;
+        bool wet = d(0) >= 0 && !leaves_at_start();
         for (double r : crossings()) {
             sum += wet ? t(r) : -t(r);
             wet = !wet;
@@ -96,8 +99,8 @@ const ArcCase cases[] = {
     // Straight in depth, curved in breadth, a hundredth of a degree off upright: the crossing
     // just above the start is the small root of an almost linear equation.
     // Exactly on the waterline at its start (a keel at the sinkage's depth), then out of the water
-    // or into it: as wet as just after the start.
-    {"starts on the waterline and rises out", {1.0f, 2.0f, 0.0f, 0.0f, 2.0f, 0.0f}, 0.0, 2.0, false, 0},
+    // or into it: a start of depth zero is immersed.
+    {"starts on the waterline and rises out", {1.0f, 2.0f, 0.0f, 0.0f, 2.0f, 0.0f}, 0.0, 2.0, true, 0},
     {"starts on the waterline and goes down", {1.0f, 2.0f, 0.0f, 0.0f, -2.0f, 0.0f}, 0.0, 2.0, true, 0},
     {"nearly straight arc, barely heeled", {2.22981f, 0.733333f, 0.761337f, -0.668442f, 1.6333f, 0.0f}, 0.02,
      0.7175, true, 1},
@@ -119,6 +122,13 @@ Reference reference(const ArcCase& k) {
 
 WaterlineFrame frame(const Reference& r) { return WaterlineFrame{float(r.sin), float(r.cos), float(r.c)}; }
 
+// The arc with its end point, as a section hands it on.
+SectionArc ended(SectionArc a) {
+    a.y1 = a.y0 + a.a1 + a.a2;
+    a.z1 = a.z0 - (a.b1 + a.b2);
+    return a;
+}
+
 CurveCrossings solve(const SectionArc& a, const WaterlineFrame& f) {
     return waterline_crossings(a, f, arc_start_depth(a, f));
 }
@@ -128,7 +138,7 @@ CurveCrossings solve(const SectionArc& a, const WaterlineFrame& f) {
 TEST(ArcIntegrals, TheCasesCoverEveryWetPattern) {
     for (const ArcCase& k : cases) {
         const Reference r = reference(k);
-        EXPECT_EQ(r.d(0) > 0 || (r.d(0) == 0 && r.d(1e-6) > 0), k.start_wet) << k.what;
+        EXPECT_EQ(r.d(0) >= 0, k.start_wet) << k.what;
         EXPECT_EQ(int(r.crossings().size()), k.crossings) << k.what;
     }
 }
@@ -169,11 +179,13 @@ TEST(ArcIntegrals, ImmersedAreaAndCrossingsMatchTheClippedIntegral) {
         const WaterlineFrame f = frame(r);
         const CurveCrossings x = solve(k.arc, f);
         WaterlineCrossings wl;
-        const float area = integrate_arc_immersed(x.s_high, x.s_low, arc_start_depth(k.arc, f), f.sin, f.cos,
-                                                  k.arc, wl);
+        const SectionArc arc = ended(k.arc);
+        const float area = integrate_arc_immersed(x.s_high, x.s_low, arc_start_depth(arc, f), arc_end_depth(arc, f),
+                                                  f.sin, f.cos, arc, wl);
         EXPECT_NEAR(area, r.area(), AREA_TOLERANCE) << k.what;
         EXPECT_NEAR(wl.breadth_sum, r.breadth_sum(), 1e-3 * EXTENT) << k.what;
-        const std::vector<double> roots = r.crossings();
+        std::vector<double> roots = r.crossings();
+        if (r.leaves_at_start()) roots.insert(roots.begin(), 0.0);
         EXPECT_EQ(wl.found, !roots.empty()) << k.what;
         if (!roots.empty()) {  // the topmost crossing (largest s) is the waterline point
             EXPECT_NEAR(wl.point_y, r.y(roots.back()), 1e-3 * EXTENT) << k.what;
@@ -187,7 +199,7 @@ TEST(ArcIntegrals, MomentsMatchTheClippedIntegrals) {
         const Reference r = reference(k);
         const WaterlineFrame f = frame(r);
         const CurveCrossings x = solve(k.arc, f);
-        const ArcMoments m = integrate_arc_moments(x.s_high, x.s_low, f, k.arc);
+        const ArcMoments m = integrate_arc_moments(x.s_high, x.s_low, f, ended(k.arc));
         EXPECT_NEAR(m.area, r.area(), AREA_TOLERANCE) << k.what;
         EXPECT_NEAR(m.lateral, r.lateral(), MOMENT_TOLERANCE) << k.what;
         EXPECT_NEAR(m.depth, r.depth(), MOMENT_TOLERANCE) << k.what;
@@ -202,7 +214,8 @@ TEST(ArcIntegrals, AWaterlinePointAlreadyFoundIsKept) {
     wl.found = true;
     wl.point_y = 7.0f;
     wl.point_z = 8.0f;
-    integrate_arc_immersed(x.s_high, x.s_low, arc_start_depth(k.arc, f), f.sin, f.cos, k.arc, wl);
+    const SectionArc arc = ended(k.arc);
+    integrate_arc_immersed(x.s_high, x.s_low, arc_start_depth(arc, f), arc_end_depth(arc, f), f.sin, f.cos, arc, wl);
     EXPECT_EQ(wl.point_y, 7.0f);
     EXPECT_EQ(wl.point_z, 8.0f);
 }
@@ -210,9 +223,9 @@ TEST(ArcIntegrals, AWaterlinePointAlreadyFoundIsKept) {
 TEST(ArcIntegrals, TheNoCrossingMarkersNeverCount) {
     const SectionArc arc{1.0f, 2.0f, 0.0f, 0.0f, 2.0f, 0.0f};
     WaterlineCrossings wet, dry;
-    EXPECT_NEAR(integrate_arc_immersed(NO_CROSSING, -NO_CROSSING, 1.0f, 0.0f, 1.0f, arc, wet),
+    EXPECT_NEAR(integrate_arc_immersed(NO_CROSSING, -NO_CROSSING, 1.0f, 1.0f, 0.0f, 1.0f, arc, wet),
                 arc_waterline_area(1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 2.0f, 0.0f), 1e-6);
-    EXPECT_EQ(integrate_arc_immersed(NO_CROSSING, -NO_CROSSING, -1.0f, 0.0f, 1.0f, arc, dry), 0.0f);
+    EXPECT_EQ(integrate_arc_immersed(NO_CROSSING, -NO_CROSSING, -1.0f, -1.0f, 0.0f, 1.0f, arc, dry), 0.0f);
     EXPECT_FALSE(wet.found || dry.found);
     EXPECT_EQ(wet.breadth_sum, 0.0f);
 }
@@ -220,21 +233,25 @@ TEST(ArcIntegrals, TheNoCrossingMarkersNeverCount) {
 TEST(ArcIntegrals, BothSidesAtOnceGiveEachSidesOwnTerms) {
     for (const ArcCase& k : cases) {
         const WaterlineFrame f = frame(reference(k));
-        ArcHeelTerms first, mirrored;
-        arc_heel_terms(k.arc, f.sin, f.cos, first, mirrored);
-        for (const auto& [both, single] : {std::pair{first, arc_heel_terms(k.arc, f.sin, f.cos)},
-                                           std::pair{mirrored, arc_heel_terms(k.arc, quick_neg(f.sin), f.cos)}}) {
+        const SectionArc arc = ended(k.arc);
+        ArcHeel first, mirrored;
+        arc_heel(arc, f.sin, f.cos, first, mirrored);
+        for (const auto& [both, single] : {std::pair{first, arc_heel(arc, f.sin, f.cos)},
+                                           std::pair{mirrored, arc_heel(arc, quick_neg(f.sin), f.cos)}}) {
             EXPECT_EQ(both.start, single.start) << k.what;
+            EXPECT_EQ(both.end, single.end) << k.what;
+            EXPECT_EQ(both.l, single.l) << k.what;
+            EXPECT_EQ(both.g, single.g) << k.what;
             EXPECT_EQ(both.q1, single.q1) << k.what;
             EXPECT_EQ(both.q2, single.q2) << k.what;
-            EXPECT_EQ(both.reach, single.reach) << k.what;
-            EXPECT_EQ(both.rise, single.rise) << k.what;
-            EXPECT_EQ(both.half_drop, single.half_drop) << k.what;
-            EXPECT_EQ(both.shape, single.shape) << k.what;
+            EXPECT_EQ(both.whole.dt, single.whole.dt) << k.what;
+            EXPECT_EQ(both.whole.half_dd, single.whole.half_dd) << k.what;
+            EXPECT_EQ(both.whole.chord, single.whole.chord) << k.what;
+            EXPECT_EQ(both.whole.bulge, single.whole.bulge) << k.what;
         }
-        // The whole arc's area from the terms is I(1).
-        const QuickReal w = arc_start_depth(k.arc, f);
-        EXPECT_NEAR(whole_arc_area(first, w),
-                    arc_waterline_area(1.0f, f.sin, f.cos, w, k.arc.a1, k.arc.a2, k.arc.b1, k.arc.b2), 1e-4 * EXTENT);
+        // The whole arc's span finishes to I(1).
+        const QuickReal w = arc_start_depth(arc, f);
+        EXPECT_EQ(span_area(first.whole, w), arc_waterline_area(1.0f, f.sin, f.cos, w, arc.a1, arc.a2, arc.b1, arc.b2))
+            << k.what;
     }
 }

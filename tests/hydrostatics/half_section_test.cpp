@@ -17,7 +17,20 @@ constexpr int SECTION = 3;
 
 HalfSection side(float c, float degrees, bool mirrored = false) {
     const float sin = float(degree_sine(degrees)), cos = float(degree_cosine(degrees));
-    return integrate_half_section(SECTION, 0, hull.line_count, c, mirrored ? -sin : sin, cos);
+    const SectionArcs arcs = section_arcs(SECTION, 0, hull.line_count);
+    return integrate_half_section(arcs, section_heel(arcs, mirrored ? -sin : sin, cos), c);
+}
+
+HalfSection side_of(const SectionArcs& arcs, float sin, float cos, float c) {
+    return integrate_half_section(arcs, section_heel(arcs, sin, cos), c);
+}
+
+// Over both sides of a section of the hull, with the heel of the floating condition.
+DeepestPoint deepest_at(int slot, float c) {
+    const SectionArcs arcs = section_arcs(slot, 0, hull.line_count);
+    SectionHeel first, mirrored;
+    section_heel(arcs, float_condition.sin_heel, float_condition.cos_heel, first, mirrored);
+    return deepest_section_point(arcs, first, mirrored, c);
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ TEST(HalfSection, ASectionWhollyAboveTheWaterHasNothingImmersed) {
     EXPECT_EQ(h.point_y, 0.0f);
     EXPECT_EQ(h.point_z, 10.0f);
     EXPECT_EQ(h.crossing_position, NO_WATERLINE_CROSSING);
-    EXPECT_GT(deepest_section_point(SECTION, 10.0f).clearance, 0.0f);
+    EXPECT_GT(deepest_at(SECTION, 10.0f).clearance, 0.0f);
 }
 
 TEST(HalfSection, ARectangleWhollyUnderWaterIsItsFullArea) {
@@ -98,8 +111,8 @@ TEST(HalfSection, ALineEndingAtASectionCountsTowardLowerSectionsOnly) {
     const float degrees = 30.0f, c = -10.0f;  // heeled, and wholly under water
     const double sin = degree_sine(degrees), cos = degree_cosine(degrees);
     const float fs = float(sin), fc = float(cos);
-    const HalfSection at_end = integrate_half_section(4, 0, 3, c, fs, fc);
-    const HalfSection after = integrate_half_section(5, 0, 3, c, fs, fc);
+    const HalfSection at_end = side_of(section_arcs(4, 0, 3), fs, fc, c);
+    const HalfSection after = side_of(section_arcs(5, 0, 3), fs, fc, c);
     // The chine's arc runs up the side from half depth to the sheer: integral of d dt there.
     const double half = DEPTH / 2;
     const double chine_arc = sin * ((B * sin - c) * half + cos * half * half / 2);
@@ -112,7 +125,7 @@ TEST(HalfSection, TheDeepestPointIsOnTheSideHeeledDown) {
     box_hull(B, DEPTH, 10.0f);
     for (float degrees : {20.0f, -20.0f}) {
         set_heel(degrees);
-        const DeepestPoint d = deepest_section_point(SECTION, 1.0f);
+        const DeepestPoint d = deepest_at(SECTION, 1.0f);
         const double sin = std::fabs(float_condition.sin_heel), cos = float_condition.cos_heel;
         EXPECT_NEAR(d.clearance, 1.0 - (B * sin + DEPTH * cos), TOLERANCE) << degrees;
         EXPECT_NEAR(d.y, degrees > 0 ? B : -B, TOLERANCE) << degrees;
@@ -130,7 +143,7 @@ TEST(HalfSection, TheDeepestPointMayLieInsideACurvedArc) {
         hull.z_control[1][k] = 0.0f;
     }
     set_heel(45.0f);
-    const DeepestPoint d = deepest_section_point(2, 0.0f);
+    const DeepestPoint d = deepest_at(2, 0.0f);
     EXPECT_NEAR(d.y, 1.5, TOLERANCE);
     EXPECT_NEAR(d.z, 1.5, TOLERANCE);
     EXPECT_NEAR(d.clearance, -3.0 * float_condition.sin_heel, TOLERANCE);

@@ -102,9 +102,10 @@ TEST_F(StatSummary, EvaluateStaticsShowsTheThreePagesOfTheBoxBarge) {
         {10, "Prismatic coefficient (Cp)", 1.0, ""},
         {11, "Block coefficient (Cb)", 1.0, ""},
         {12, "Waterplane area coefficient", 1.0, ""},
-        // The box's sections never shrink: no forward body, so no forward prismatic.
-        {13, "Forward prismatic coefficient", -1.0, ""},
-        {14, "Stern prismatic coefficient", 1.0, ""},
+        // The box's sections never shrink: its largest section is the last, all forward body
+        // and no stern body to measure.
+        {13, "Forward prismatic coefficient", 1.0, ""},
+        {14, "Stern prismatic coefficient", -1.0, ""},
     });
     EXPECT_EQ(pages[1][1], "");
     EXPECT_EQ(pages[1][8], "");

@@ -107,7 +107,10 @@ TEST(StaticsShapes, OneSideOfASectionPairHoldsHalfTheBox) {
     PairAccumulators acc;
     float x_prev = hull.section_x[1];
     for (int i = 1; i < hull.section_count; ++i) {
-        section_pair_step(i, 0, hull.line_count, FIRST_SIDE, x_prev, hull.section_x[i], level, rho, acc);
+        const SectionArcs arcs = section_arcs(i, 0, hull.line_count);
+        SectionHeels heels;
+        section_heels(arcs, float_condition.sin_heel, float_condition.cos_heel, FIRST_SIDE, heels);
+        section_pair_step(arcs, heels, x_prev, hull.section_x[i], level, rho, acc);
         x_prev = hull.section_x[i];
     }
     const double run = k.length - hull.section_x[1];
@@ -118,7 +121,7 @@ TEST(StaticsShapes, OneSideOfASectionPairHoldsHalfTheBox) {
 
 TEST(StaticsShapes, AVPrismGivesItsTriangleTimesItsLength) {
     const float b = 2.0f, depth = 3.0f, length = 12.0f;
-    for (float draught : {3.0f, 1.8f, 0.6f}) {
+    for (float draught : {2.999f, 1.8f, 0.6f}) {
         v_prism_hull(b, depth, length);
         const float sinkage = depth - draught;
         const HullStatics s = evaluate_statics(sinkage);
@@ -137,6 +140,19 @@ TEST(StaticsShapes, AVPrismGivesItsTriangleTimesItsLength) {
         EXPECT_NEAR(d.cp, 1.0, 2 * TOLERANCE) << draught;
         EXPECT_NEAR(d.cw, 1.0, 2 * TOLERANCE) << draught;
     }
+}
+
+// Floating exactly at its deck the prism is wholly immersed: the deck lying in the waterline is
+// taken as under it, so the whole triangle is displaced and no waterplane is left.
+TEST(StaticsShapes, AVPrismFloatingAtItsDeckHasNoWaterplane) {
+    const float b = 2.0f, depth = 3.0f, length = 12.0f;
+    v_prism_hull(b, depth, length);
+    const HullStatics s = evaluate_statics(0.0f);
+    const double run = length - hull.section_x[1];
+    EXPECT_TRUE(near_relative(s.volume, b * depth * run, TOLERANCE));
+    EXPECT_TRUE(near_relative(s.lwl, run, TOLERANCE));
+    EXPECT_EQ(s.waterplane_area, 0.0f);
+    EXPECT_EQ(s.bwl, 0.0f);
 }
 
 TEST(StaticsShapes, HeelingEitherWayDisplacesTheSameVolume) {
