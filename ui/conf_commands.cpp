@@ -15,6 +15,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_queue.h"
 #include "ui/prompts.h"
+#include "ui/trimmed_text.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ DialogBox with_options(std::vector<std::string> head, const char* const* options
 }
 
 bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string without_ampersand(std::string text) {
     std::erase(text, '&');

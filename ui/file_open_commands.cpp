@@ -9,16 +9,11 @@
 #include "core/settings.h"
 #include "ui/command_ui.h"
 #include "ui/hull_chooser.h"
+#include "ui/trimmed_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool is_plain_file(const fs::path& path) {
     std::error_code ec;

@@ -7,16 +7,11 @@
 #include "core/settings.h"
 #include "ui/command_ui.h"
 #include "ui/file_commands.h"
+#include "ui/trimmed_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The hull file's own name, else the hull's name as a file name (letters, digits, - and _).
 std::string hull_file_stem() {

@@ -13,16 +13,11 @@
 #include "core/settings.h"
 #include "core/waterline_file.h"
 #include "ui/command_ui.h"
+#include "ui/trimmed_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The file as named, else (for a bare name) in the hull data directory.
 bool read_named_file(const std::string& name, std::string& text) {

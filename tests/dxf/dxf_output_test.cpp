@@ -463,13 +463,6 @@ TEST_F(DxfCommand, ADesignWithoutSectionsIsRefused) {
     EXPECT_TRUE(shown.empty());
 }
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // File > DXF output through the program, after View > Elevation of the raked-transom hull: the
 // file holds what the profile drawing of the hull as loaded writes, transom lines and all, and
 // reads back without errors.

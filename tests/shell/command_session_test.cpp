@@ -13,13 +13,6 @@ PixelArea drawing_area() {
     return {d.area_left + 1, d.area_top + 1, d.area_right - 1, d.area_bottom - 1};
 }
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class CommandSession : public Session {
 protected:
     // The example copied into the session's folder, so that commands may write beside it.

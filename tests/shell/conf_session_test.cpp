@@ -8,19 +8,12 @@
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(Session, WriteThenReadConfigurationGivesTheSameSettings) {
     // Units ft and tons, written; then m and kg; reading the file back restarts with ft and tons.
     EXPECT_EQ(run("CUO{Enter}WUK{Enter}R", example("planing.hud")), 2);
     ASSERT_TRUE(fs::exists(folder / CONFIGURATION_FILE_NAME));
     EXPECT_EQ(settings.units, 3);
-    EXPECT_EQ(configuration_text(settings), slurp(folder / CONFIGURATION_FILE_NAME));
+    EXPECT_EQ(configuration_text(settings), file_text(folder / CONFIGURATION_FILE_NAME));
     // The restart drew the screen again, with the design still there.
     EXPECT_EQ(row(screen->frame.text_rows - 2), "HULL: PLANING");
     EXPECT_EQ(window_depth(), 0);

@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class FileRunSession : public Session {
 protected:
     void SetUp() override {
@@ -79,7 +72,7 @@ TEST_F(FileRunSession, AProgramThatRewritesTheHullFileLeavesItsContentLoaded) {
     write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tool));
 
     EXPECT_EQ(run("RR", (folder / "boat.hud").string()), 2);
-    EXPECT_EQ(slurp(folder / "boat.hud"), slurp(example("trawler.hud")));
+    EXPECT_EQ(file_text(folder / "boat.hud"), file_text(example("trawler.hud")));
     EXPECT_EQ(hull.design_changed, 0);
     EXPECT_EQ(row(status_row()).substr(0, 10), "HULL: BOAT");
     const int lines = hull.total_line_count;

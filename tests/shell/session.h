@@ -93,6 +93,13 @@ protected:
         return s.str();
     }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    // The whole content of a file, as bytes.
+    static std::string file_text(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
 
     void write_file(const std::string& name, const std::string& text) const {
         std::ofstream out(folder / name, std::ios::binary);
