@@ -9,6 +9,7 @@
 
 #include "core/config_file.h"
 #include "core/number_scanner.h"
+#include "core/whole_file.h"
 
 namespace {
 
@@ -197,12 +198,11 @@ void set_config_defaults(Settings& s) {
 }  // namespace
 
 bool read_configuration(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<std::string> text = read_whole_file(path);
     bool accepted = false;
-    if (file) {
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        ConfigParse parse = parse_configuration_text(text, settings);
-        accepted = parse.accepted && !file.bad();
+    if (text) {
+        ConfigParse parse = parse_configuration_text(*text, settings);
+        accepted = parse.accepted;
         if (accepted) {
             parse.values.palette_update_pending = settings.palette_update_pending;
             settings = std::move(parse.values);

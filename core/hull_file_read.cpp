@@ -11,6 +11,7 @@
 #include "core/number_scanner.h"
 #include "core/settings.h"
 #include "core/undo_stack.h"
+#include "core/whole_file.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
@@ -313,27 +314,8 @@ HullFileResult read_hull_text(std::string_view text) {
     return {false, failure == Failure::memory ? INSUFFICIENT_MEMORY : DATA_FILE_INPUT_ERROR};
 }
 
-namespace {
-
-// The whole text of the file; nothing when it cannot be opened or read.
-std::optional<std::string> hull_file_text(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    // A path that opens but cannot be read (a folder, a device that refuses) makes the stream
-    // buffer throw rather than end.
-    try {
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) return std::nullopt;
-        return text;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 HullFileResult load_hull_file(const std::filesystem::path& path) {
-    const std::optional<std::string> text = hull_file_text(path);
+    const std::optional<std::string> text = read_whole_file(path);
     if (!text) return {false, FILE_NOT_ACCESSIBLE};
     HullFileResult result = read_hull_text(*text);
     if (result.ok) {

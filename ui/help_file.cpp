@@ -1,5 +1,6 @@
 // Reading the help index and pages, and following a page's continuations safely.
 #include "ui/help_file.h"
+#include "core/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -24,12 +25,6 @@ bool read_unsigned(std::string_view text, std::size_t& pos, uint32_t& value) {
     if (pos == start) return false;
     value = uint32_t(v);
     return true;
-}
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The lines of a record's page from the text, each cut to the line width, up to a marker line.
@@ -96,7 +91,7 @@ bool load_help_files(const std::vector<std::filesystem::path>& folders) {
         for (const std::filesystem::path& folder : folders) {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(folder / name, ec)) continue;
-            const std::optional<std::string> content = read_file(folder / name);
+            const std::optional<std::string> content = read_whole_file(folder / name);
             if (!content) continue;
             if (name == HELP_TEXT_NAME) help_files.text = *content;
             else help_files.index = parse_help_index(*content);

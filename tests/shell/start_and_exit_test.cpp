@@ -25,6 +25,21 @@ TEST_F(Session, OpeningScreenShowsTheMenuBarAndTheHullInTheStatusLine) {
     EXPECT_GT(hull.section_count, 0);
 }
 
+// Folders where the configuration and help files are looked for: read as files that cannot be
+// read, never a crash.
+TEST_F(Session, FoldersNamedLikeTheConfigurationOrHelpFilesAreNoFiles) {
+    fs::create_directories(folder / CONFIGURATION_FILE_NAME);
+    EXPECT_EQ(run("{Snap start}", example("planing.hud")), 2);
+    EXPECT_EQ(settings.units, 1) << "the defaults";
+    EXPECT_EQ(hull.hull_name, "PLANING");
+
+    reset_everything();
+    fs::create_directories(folder / "navilune.htx");
+    fs::create_directories(folder / "navilune.hix");
+    EXPECT_EQ(run("{Snap start}", example("planing.hud"), false), 2);
+    EXPECT_EQ(hull.hull_name, "PLANING");
+}
+
 TEST_F(Session, AFileThatCannotBeOpenedIsNamedAndLeavesNoDesign) {
     EXPECT_EQ(run("{Snap start}", "no_such_hull.hud"), 2);
     EXPECT_TRUE(has(snap("start"), "Can not open file"));
