@@ -48,7 +48,7 @@ TEST(CommandLine, KeyScriptsEndWithExitOrRunOut) {
 // A hull file that cannot be read does not stop the program: it starts without a design and
 // File > eXit ends it as usual.
 TEST(CommandLine, AnUnreadableHullFileStillStartsTheProgram) {
-    for (const std::string path : {fs::temp_directory_path().string(), std::string("/proc/self/mem")})
+    for (const std::string& path : {fs::temp_directory_path().string(), std::string("/proc/self/mem")})
         EXPECT_EQ(run_navilune("--headless --keys FX " + path), 0) << path;
 }
 
