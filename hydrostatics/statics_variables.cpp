@@ -149,3 +149,20 @@ std::string statics_variable_unit(int variable) {
     default: return length;
     }
 }
+
+std::string statics_variable_axis_label(int variable) {
+    if (variable < 0 || variable >= STATICS_VARIABLE_COUNT) return {};
+    const std::string unit = statics_variable_unit(variable);
+    return unit == "-" ? std::string(STATICS_VARIABLE_NAMES[variable]) : STATICS_VARIABLE_NAMES[variable] + (", " + unit);
+}
+
+std::string statics_area_unit(int plotted, int stepped) {
+    std::string unit;
+    for (int variable : {plotted, stepped}) {
+        if (variable < 0 || variable >= STATICS_VARIABLE_COUNT) continue;
+        const std::string u = statics_variable_unit(variable);
+        if (u == "-") continue;
+        unit += (unit.empty() ? "" : " ") + u;
+    }
+    return unit;
+}

@@ -58,3 +58,8 @@ StaticsVariableValues statics_variables(const HullStatics& statics, const Variab
 
 // The unit a variable is measured in, with the current unit names ("-" for a pure number).
 std::string statics_variable_unit(int variable);
+// A plot axis's name: the variable and its unit ("GZ, m"), the name alone for a pure number.
+std::string statics_variable_axis_label(int variable);
+// The unit of an area under a curve of `plotted` over steps of `stepped`: the two units side by
+// side ("m deg"), a pure number's left out.
+std::string statics_area_unit(int plotted, int stepped);

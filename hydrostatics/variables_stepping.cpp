@@ -120,8 +120,8 @@ std::optional<GzArea> gz_area(const PlotPoints& p, double increment) {
     return a;
 }
 
-std::string gz_area_caption(const GzArea& area) {
+std::string gz_area_caption(const GzArea& area, const std::string& unit) {
     char text[96];
     std::snprintf(text, sizeof text, "Area to %.1f deg = %.2f", area.end_angle, area.area);
-    return text;
+    return unit.empty() ? std::string(text) : text + (" " + unit);
 }

@@ -35,5 +35,5 @@ struct GzArea {
     double end_angle = 0.0, area = 0.0;
 };
 std::optional<GzArea> gz_area(const PlotPoints& points, double increment);
-// "Area to %.1f deg = %.2f".
-std::string gz_area_caption(const GzArea& area);
+// "Area to %.1f deg = %.2f", then the unit after a blank when there is one.
+std::string gz_area_caption(const GzArea& area, const std::string& unit = "");

@@ -5,13 +5,20 @@
 // until then a quiet runner starts nothing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The tail of a program's output that is kept: far more than one screen shows.
+constexpr std::size_t OUTPUT_KEPT = 64 * 1024;
 
 struct ProcessOutcome {
     enum class Kind { not_started, exited, signalled };
     Kind kind = Kind::not_started;
     int status = 0;  // the exit status, or the signal that ended the program
+    // What the program wrote to its standard output and standard error, interleaved as written
+    // (its last OUTPUT_KEPT bytes when it wrote more).
+    std::string output;
     bool succeeded() const { return kind == Kind::exited && status == 0; }
 };
 
@@ -19,7 +26,8 @@ class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
     // Runs argv[0] (looked up along the search path when it holds no '/') with argv as its
-    // argument vector, each element one argument exactly as given, and waits for it to end.
+    // argument vector, each element one argument exactly as given, and waits for it to end,
+    // collecting its standard output and standard error.
     virtual ProcessOutcome run(const std::vector<std::string>& argv) = 0;
 };
 
@@ -45,5 +53,6 @@ inline ProcessRunner& process_runner() {
 // Installs a runner (nullptr returns to the quiet one); the caller keeps it alive.
 inline void install_process_runner(ProcessRunner* r) { process_detail::installed() = r; }
 
-// The host's runner: posix_spawnp, the parent waiting for the child's exit.
+// The host's runner: posix_spawnp with both output streams into one pipe, the parent reading it
+// to its end and waiting for the child's exit.
 ProcessRunner& spawn_process_runner();

@@ -27,4 +27,8 @@ void ui_show_status() {
     if (command_ui.show_status) command_ui.show_status();
 }
 
+void ui_show_program_output(const std::string& output) {
+    if (command_ui.show_program_output) command_ui.show_program_output(output);
+}
+
 void reset_command_ui_for_tests() { command_ui = {}; }

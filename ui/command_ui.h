@@ -27,6 +27,8 @@ struct CommandUi {
     // choose_hull_file(column, row, result, list, show) in place of the hull-file chooser; when
     // empty, Open and Erase run the chooser itself.
     std::function<int(int, int, std::string&, bool, bool)> choose_hull_file;
+    // What a program run from the Run menu wrote, shown until a key is pressed.
+    std::function<void(const std::string&)> show_program_output;
     // Redraws the status line ("HULL: " and the name) and the window title.
     std::function<void()> show_status;
     // Applies the mouse settings to the driver (Conf > Mouse).
@@ -44,5 +46,6 @@ int ui_dialog(const DialogBox& box, std::span<const DialogField> fields = {});
 void ui_pull_down(const PullDown& menu);
 int ui_popup_choice(const MenuItems& items, int column, int row, int initial);
 void ui_show_status();
+void ui_show_program_output(const std::string& output);
 
 void reset_command_ui_for_tests();

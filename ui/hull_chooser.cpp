@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "core/hull.h"
 #include "core/hull_file.h"
@@ -32,11 +33,19 @@ struct ChooserScreen {
 
 int line_start() { return text_cells.line_start_column; }
 
-std::string cell_padded(const ListingEntry& e) {
+// Text may run up to the drawing area's right border, not onto it.
+int room_from(int column) { return std::max(0, frame_right_column() - column); }
+
+// The entry filling its cell, cut with '~' where the frame leaves less than a cell.
+std::string cell_padded(const ListingEntry& e, int column) {
     std::string text = listing_cell_text(e);
-    text.resize(LISTING_CELL - 1, ' ');
+    const std::size_t room = std::size_t(std::min(LISTING_CELL - 1, room_from(column)));
+    if (text.size() > room && room > 0) text = text.substr(0, room - 1) + '~';
+    text.resize(room, ' ');
     return text;
 }
+
+int page_row(const HullChooser& c) { return LISTING_FIRST_ROW + c.page_rows; }
 
 void entry_cell(const HullChooser& c, int index, int& column, int& row) {
     const int k = index - c.first_shown;
@@ -47,7 +56,7 @@ void entry_cell(const HullChooser& c, int index, int& column, int& row) {
 void show_entry(const HullChooser& c, int index, bool highlighted) {
     int column = 0, row = 0;
     entry_cell(c, index, column, row);
-    const std::string text = cell_padded(c.entries[std::size_t(index)]);
+    const std::string text = cell_padded(c.entries[std::size_t(index)], column);
     if (highlighted)
         show_highlighted(column, row, text);
     else
@@ -60,19 +69,21 @@ std::string shown_directory() {
         std::error_code ec;
         dir = fs::current_path(ec).string();
     }
-    return screen_text(path_tail(dir, LISTING_DIRECTORY_WIDTH));
+    // As much of the tail as fits inside the frame after the heading.
+    const int room = room_from(line_start() + int(std::string_view(LISTING_HEADING).size()));
+    return screen_text(path_tail(dir, std::min(LISTING_DIRECTORY_WIDTH, std::size_t(std::max(room, 1)))));
 }
 
 void show_page(const HullChooser& c, ChooserScreen& s) {
-    const std::string blank(std::size_t(c.per_row * LISTING_CELL), ' ');
+    const std::string blank(std::size_t(std::min(c.per_row * LISTING_CELL, room_from(line_start()))), ' ');
     const int count = int(c.entries.size());
     const int size = c.page_size();
-    text_at(line_start(), LISTING_PAGE_ROW, blank);
+    text_at(line_start(), page_row(c), blank);
     if (count > size) {
         char page[64];
         std::snprintf(page, sizeof page, "page %d of %d   PgUp PgDn", c.first_shown / size + 1,
                       (count + size - 1) / size);
-        text_at(line_start(), LISTING_PAGE_ROW, page);
+        text_at(line_start(), page_row(c), page);
     }
     for (int r = 0; r < c.page_rows; ++r) text_at(line_start(), LISTING_FIRST_ROW + r, blank);
     for (int k = c.first_shown; k < std::min(count, c.first_shown + size); ++k)
@@ -82,7 +93,7 @@ void show_page(const HullChooser& c, ChooserScreen& s) {
 
 void show_listing(const HullChooser& c, ChooserScreen& s) {
     clear_drawing_area();
-    text_at(line_start(), TEXT_AREA_FIRST_ROW, std::string(LISTING_HEADING) + shown_directory());
+    text_at(line_start(), LISTING_HEADING_ROW, std::string(LISTING_HEADING) + shown_directory());
     show_page(c, s);
 }
 
@@ -170,6 +181,8 @@ int choose_hull_file(int column, int row, std::string& result, bool list, bool s
     const ChooserStep step = run_chooser(c, s);
     toggle_cursor(s);
     close_window();
+    // The listing has served its purpose; what follows (a hull read, a file saved) draws its own.
+    if (list) clear_drawing_area();
     const fs::path path = step == ChooserStep::chosen ? chooser_path(c) : fs::path();
     if (path.empty()) return 0;
     result = path.string();

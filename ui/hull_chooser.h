@@ -12,13 +12,15 @@ inline constexpr const char* LISTING_HEADING = "Hull data files in directory: ";
 // The heading shows the directory's last 28 characters.
 constexpr std::size_t LISTING_DIRECTORY_WIDTH = 28;
 // Names stand in cells 10 wide from the line start column, a row ending before column 77 is
-// passed, from text row 3; the row between heading and names says which page shows.
+// passed, from text row 3, under the heading on row 2; the row under the names says which page
+// shows.
 constexpr int LISTING_CELL = 10;
 constexpr int LISTING_LAST_COLUMN = 77;
+constexpr int LISTING_HEADING_ROW = 2;
 constexpr int LISTING_FIRST_ROW = 3;
-constexpr int LISTING_PAGE_ROW = 2;
-// Rows at the bottom of the screen the names leave free (the status line among them).
-constexpr int LISTING_BOTTOM_MARGIN = 3;
+// Rows at the bottom of the screen the names leave free: the page row, the status line and the
+// frame's bottom border among them.
+constexpr int LISTING_BOTTOM_MARGIN = 4;
 // Up and Down move the highlight by a row of the listing, Left and Right by one name.
 constexpr int CHOOSER_ROW_STEP = 6;
 // The name as typed is kept whole up to a file name's length; its window shows its last 18.

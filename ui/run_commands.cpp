@@ -142,6 +142,8 @@ void run_user_program(int k) {
     request_restart();
     const std::vector<std::string> argv = program_arguments(p.command, with_file ? hull.hull_path : std::string());
     const ProcessOutcome outcome = argv.empty() ? ProcessOutcome{} : process_runner().run(argv);
+    // Its output is read before any failure is reported: it usually says why.
+    if (!outcome.output.empty()) ui_show_program_output(outcome.output);
     if (!outcome.succeeded()) {
         ui_message(outcome_text(outcome));
         return;

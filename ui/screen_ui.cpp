@@ -17,6 +17,7 @@
 #include "ui/message_box.h"
 #include "ui/mouse.h"
 #include "ui/program_exit.h"
+#include "ui/program_output.h"
 #include "ui/pull_down.h"
 
 namespace {
@@ -54,6 +55,7 @@ void connect_screen_ui() {
     command_ui.pull_down = pull_down;
     command_ui.popup_choice = popup_choice;
     command_ui.choose_save_name = ask_save_name;
+    command_ui.show_program_output = show_program_output;
     command_ui.show_status = show_status_line;
     command_ui.apply_mouse_settings = apply_mouse_now;
     command_ui.exit_program = [](int status) { exit_program(status); };

@@ -112,3 +112,13 @@ void show_prompt(std::string_view text) {
     for (int k = n; k < CHARACTER_BUFFER_COLUMNS; ++k) write_text(" ");
     set_text_position(TEXT_AREA_COLUMN + n, PROMPT_ROW);
 }
+
+int frame_inside_row() {
+    const DeviceState& d = current_device;
+    return d.cell_height > 0 ? d.area_top / d.cell_height + 1 : TEXT_AREA_FIRST_ROW + 1;
+}
+
+int frame_right_column() {
+    const DeviceState& d = current_device;
+    return d.cell_width > 0 ? d.area_right / d.cell_width : TEXT_AREA_COLUMN + CHARACTER_BUFFER_COLUMNS;
+}

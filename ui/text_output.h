@@ -36,6 +36,11 @@ void text_inverted(int column, int line, std::string_view text);
 // Displayed characters: blank to '~', '&' not counted.
 int shown_length(std::string_view text);
 
+// The first text row and column that the drawing area's frame leaves free inside it, and the
+// column its right border runs through: text written in the area stays between them.
+int frame_inside_row();
+int frame_right_column();
+
 // A prompt on row 2 of the message field: the rest of its 58 columns blanked, the text position
 // left just after the prompt.
 void show_prompt(std::string_view text);

@@ -13,8 +13,8 @@ void print_value_column(double value, int text_after) {
     require_finite(value);
     const std::string text = format_value_column(value);
     int start = value_column_start(text, text_cells.line_start_column);
-    const int columns = current_device.cell_width > 0 ? current_device.width / current_device.cell_width : 0;
+    const int columns = frame_right_column();
     const int overrun = start + int(text.size()) + text_after - columns;
-    if (columns > 0 && overrun > 0) start = std::max(text_cells.line_start_column, start - overrun);
+    if (overrun > 0) start = std::max(text_cells.line_start_column, start - overrun);
     text_at_column(start, text);
 }

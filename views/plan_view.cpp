@@ -1,5 +1,6 @@
 // The plan view: stem, hull and tank lines, transom, sections, diagonals, waterlines, buttocks.
 #include <algorithm>
+#include <cmath>
 
 #include "core/hull.h"
 #include "devices/graphics_device.h"
@@ -42,7 +43,17 @@ void plan_lines(int code) {
     }
 }
 
-void plan_sections(int code) {
+// Where the section numbers go: beyond the half-breadth end that lies lower on the screen (the
+// numbers hang down from their point), a little clear of it, so that they stand off the lines.
+struct NumberPlace {
+    float side = 1.0f, gap = 0.0f;
+};
+
+NumberPlace number_place(float y_min, float y_max) {
+    return {y_max > y_min ? -1.0f : 1.0f, 0.02f * std::fabs(y_max - y_min)};
+}
+
+void plan_sections(int code, const NumberPlace& numbers) {
     select_last_section();
     for (int i = 1; i < hull.section_count; ++i) {
         if (!section_is_selected(i)) continue;
@@ -53,7 +64,9 @@ void plan_sections(int code) {
         use_layer('S', i);
         move_to_point(hull.section_x[i], -half, 0.0f, code);
         project_point(hull.section_x[i], half, 0.0f, code);
-        if (view_options.number_sections) write_label(section_label(i));
+        if (!view_options.number_sections) continue;
+        move_to_point(hull.section_x[i], numbers.side * (half + numbers.gap), 0.0f, code);
+        write_label(section_label(i));
     }
 }
 
@@ -89,7 +102,7 @@ void draw_plan_view(float x_min, float x_max, float y_min, float y_max) {
     use_colour(2);
     use_layer('T', 0);
     draw_transom_outline(-1.0f, 1.0f, code);
-    plan_sections(code);
+    plan_sections(code, number_place(y_min, y_max));
     use_colour(6);
     use_layer('D', 0);
     for (float side : {-1.0f, 1.0f})

@@ -89,6 +89,8 @@ void stat_settings() {
 void write_summary_page(int page, bool righting_moment_zero) {
     const StaticsSummary summary = compute_statics_summary(righting_moment_zero);
     clear_drawing_area();
+    // The first line goes below the frame's top border, not on it.
+    set_text_position(text_cells.line_start_column, frame_inside_row());
     for (const SummaryLine& line : summary_page(summary, page)) {
         write_text(line.label);
         print_value_column(line.value, int(line.unit.size()));

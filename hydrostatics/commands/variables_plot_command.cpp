@@ -222,16 +222,18 @@ bool choose_freeboard(FreeboardChoice& choice) {
 void plot_kept_points() {
     const VariablesPlotState& s = variables_plot_state;
     const VariablesPlotRequest& r = s.request;
-    const std::string x_name = r.x >= 0 ? STATICS_VARIABLE_NAMES[r.x] : "";
-    const std::string y_name = r.y >= 0 ? STATICS_VARIABLE_NAMES[r.y] : "";
-    if (!plot_curve(s.points.xs, s.points.ys, x_name, y_name, NO_Y_INCLUDE)) return;
+    if (!plot_curve(s.points.xs, s.points.ys, statics_variable_axis_label(r.x), statics_variable_axis_label(r.y),
+                    NO_Y_INCLUDE))
+        return;
+    // The area sums the plotted values times the increment of the stepped variable.
     if (r.y == v::GZ)
-        if (const std::optional<GzArea> area = gz_area(s.points, r.increment)) plot_text(-14.0f, -11.0f, gz_area_caption(*area));
+        if (const std::optional<GzArea> area = gz_area(s.points, r.increment))
+            plot_text(-14.0f, -11.0f, gz_area_caption(*area, statics_area_unit(r.y, r.stepped)));
 }
 
 void show_progress(const std::string& text) {
     clear_drawing_area();
-    text_at(left(), TEXT_AREA_FIRST_ROW, text);
+    text_at(left(), frame_inside_row(), text);
 }
 
 // Balancing at each step needs a mass to float, unless the displacement is what is stepped.

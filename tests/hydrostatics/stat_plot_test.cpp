@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include "core/floating_point_error.h"
+#include "core/settings.h"
 #include "devices/golden.h"
 #include "hydrostatics/balance.h"
 #include "hydrostatics/commands/curve_plot.h"
+#include "hydrostatics/statics_variables.h"
 #include "hydrostatics/variables_stepping.h"
 #include "tests/hydrostatics/stat_fixture.h"
 #include "tests/hydrostatics/test_hulls.h"
@@ -79,6 +81,32 @@ TEST(PlotAxis, TickNumbersCarryTheDecimalsTheStepNeeds) {
     for (const auto& c : cases) EXPECT_EQ(axis_decimals(c.step), c.decimals) << c.step;
 }
 
+// The axes name their variable with its unit in the units chosen; the area under a curve carries
+// the plotted unit times the stepped one.
+TEST(PlotNames, AxisLabelsAndAreaUnitsFollowTheUnits) {
+    namespace v = statics_variable;
+    const struct {
+        int16_t units;
+        int variable, stepped;
+        const char *label, *area;
+    } cases[] = {
+        {1, v::GZ, v::HEEL, "GZ, m", "m deg"},
+        {1, v::HEEL, v::HEEL, "HEEL, deg", "deg deg"},
+        {3, v::GZ, v::HEEL, "GZ, ft", "ft deg"},
+        {1, v::DISPLA, v::WATERL, "DISPLA, tonne", "tonne m"},
+        {2, v::DISPLA, v::XCOFM, "DISPLA, lb", "lb ft"},
+        {1, v::CP, v::HEEL, "CP", "deg"},  // a pure number has no unit to name
+        {1, v::LCB, v::DISPLA, "LCB", "tonne"},
+    };
+    for (const auto& c : cases) {
+        reset_settings();
+        settings.units = c.units;
+        EXPECT_EQ(statics_variable_axis_label(c.variable), c.label) << c.label;
+        EXPECT_EQ(statics_area_unit(c.variable, c.stepped), c.area) << c.label;
+    }
+    reset_settings();
+}
+
 TEST(GzArea, SumsWhileGzIsPositiveAndStopsAtTheCrossing) {
     PlotPoints up{{0, 10, 20, 30}, {0.0f, 0.1f, 0.2f, 0.25f}};
     const std::optional<GzArea> a = gz_area(up, 10.0);
@@ -86,6 +114,7 @@ TEST(GzArea, SumsWhileGzIsPositiveAndStopsAtTheCrossing) {
     EXPECT_DOUBLE_EQ(a->end_angle, 30.0);
     EXPECT_NEAR(a->area, (0.1 + 0.3 + 0.45) * 10.0 * 0.5, 1.0e-5);  // three trapezoids
     EXPECT_EQ(gz_area_caption(*a), "Area to 30.0 deg = 4.25");
+    EXPECT_EQ(gz_area_caption(*a, "m deg"), "Area to 30.0 deg = 4.25 m deg");
 
     PlotPoints over{{0, 10, 20, 30, 40}, {0.0f, 0.2f, 0.2f, -0.2f, 0.3f}};
     const std::optional<GzArea> b = gz_area(over, 10.0);

@@ -68,6 +68,27 @@ TEST_F(Process, EachArgumentArrivesWholeWithoutAShell) {
     EXPECT_EQ(slurp(out), "[one]\n[" + odd + "]\n[]\n");
 }
 
+TEST_F(Process, StandardOutputAndErrorAreCollectedInTheOrderWritten) {
+    const struct {
+        std::vector<std::string> argv;
+        std::string output;
+    } cases[] = {
+        {{"/bin/sh", "-c", "echo out; echo err >&2; printf 'more'"}, "out\nerr\nmore"},
+        {{"/bin/sh", "-c", "echo failing >&2; exit 3"}, "failing\n"},
+        {{"/bin/true"}, ""},
+        {{"/no/such/program"}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.argv).output, c.output) << c.argv.back();
+}
+
+// A program that writes far more than a pipe holds runs to its end; the tail is kept.
+TEST_F(Process, ALongOutputKeepsItsTail) {
+    const ProcessOutcome o = run({"/bin/sh", "-c", "yes 'a line' | head -n 40000; echo last"});
+    ASSERT_TRUE(o.succeeded());
+    EXPECT_EQ(o.output.size(), OUTPUT_KEPT);
+    EXPECT_TRUE(o.output.ends_with("a line\na line\nlast\n"));
+}
+
 TEST(ProcessRunnerSeam, TheQuietRunnerStartsNothingUntilOneIsInstalled) {
     install_process_runner(nullptr);
     EXPECT_EQ(process_runner().run({"/bin/true"}).kind, ProcessOutcome::Kind::not_started);

@@ -4,6 +4,7 @@
 #include "platform/process.h"
 #include "shell/session.h"
 #include "ui/hull_chooser.h"
+#include "ui/program_output.h"
 
 namespace {
 
@@ -45,6 +46,28 @@ TEST_F(FileRunSession, OpenListsTheFolderAndReadsTheNameTyped) {
     EXPECT_EQ(row(status_row()).substr(0, 13), "HULL: TRAWLER");
     EXPECT_EQ(hull.design_changed, 0);
     EXPECT_GT(hull.section_count, 0);
+}
+
+// The listing keeps inside the drawing area's frame: the heading under its top border, nothing on
+// its right border (row 1 and column 79), even with a long name highlighted in the last cell of a
+// row; once a name is chosen the listing is gone.
+TEST_F(FileRunSession, TheListingStaysInsideItsFrameAndGoesWithTheChoice) {
+    for (const char* name : {"aaaaaaa1", "aaaaaaa2", "aaaaaaa3", "aaaaaaa4", "aaaaaaa5", "aaaaaaa6"})
+        fs::copy_file(example("sailer.hud"), folder / (std::string(name) + ".hud"));
+    EXPECT_EQ(run("FO{Snap list}{Right}{Right}{Right}{Right}{Right}{Right}{Snap last}{Enter}{Snap opened}"), 2);
+    for (const char* shot : {"list", "last"}) {
+        std::istringstream rows(snap(shot));
+        int r = 0;
+        for (std::string line; std::getline(rows, line); ++r) {
+            if (r == 1) EXPECT_EQ(line.find_first_not_of(' ', 20), std::string::npos) << shot << ": " << line;
+            if (r == 2) EXPECT_EQ(line.substr(22, 30), LISTING_HEADING) << shot;
+            EXPECT_LE(line.size(), 79u) << shot << " row " << r << ": " << line;
+        }
+    }
+    EXPECT_TRUE(has(snap("list"), "../       aaaaaaa1  aaaaaaa2  aaaaaaa3  aaaaaaa4  aaaaaa~")) << snap("list");
+    EXPECT_EQ(hull.hull_name, "AAAAAAA5");
+    EXPECT_FALSE(has(snap("opened"), LISTING_HEADING)) << snap("opened");
+    EXPECT_FALSE(has(snap("opened"), "aaaaaaa1")) << snap("opened");
 }
 
 // A folder named like a hull file opens but cannot be read: Open says so and keeps the design.
@@ -94,6 +117,38 @@ TEST_F(FileRunSession, AProgramThatFailsIsReportedAndTheMenusComeBack) {
     EXPECT_TRUE(has(snap("missing"), "NOT ENOUGH MEMORY OR PROGRAM NOT FOUND")) << snap("missing");
     EXPECT_EQ(row(0), "File  Edit  View  Stat  Drag  Plate Tanks Run   Conf  Help");
     EXPECT_EQ(window_depth(), 0);
+}
+
+// What a program writes to standard output and standard error shows in a window when it ends,
+// followed by "Press any key"; the hull file reaches it as one argument, shell characters and all.
+TEST_F(FileRunSession, AProgramsOutputShowsInAWindowUntilAKey) {
+    const fs::path hull_file = folder / "my boat $x;.hud";
+    fs::copy_file(example("sailer.hud"), hull_file);
+    write_file("talk.sh",
+               "#!/bin/sh\nprintf 'arg=[%s]\\n' \"${1##*/}\"\necho 'to standard output'\n"
+               "echo 'to standard error' >&2\necho 'output again'\n");
+    fs::permissions(folder / "talk.sh", fs::perms::owner_all);
+    write_file("fail.sh", "#!/bin/sh\necho 'no such boat' >&2\nexit 4\n");
+    fs::permissions(folder / "fail.sh", fs::perms::owner_all);
+    Settings with_tools = settings;
+    with_tools.run_programs = {{"&Talk", (folder / "talk.sh").string(), 1, 0},
+                               {"&Fail", (folder / "fail.sh").string(), 0, 0}};
+    write_file(CONFIGURATION_FILE_NAME, *configuration_text(with_tools));
+
+    EXPECT_EQ(run("RT{Snap output}x{Snap after}RF{Snap failing}x{Snap failed}", hull_file.string()), 2);
+    const std::string output = snap("output");
+    const std::size_t arg = output.find("arg=[my boat $x;.hud]"), out = output.find("to standard output"),
+                      err = output.find("to standard error"), again = output.find("output again"),
+                      end = output.find(PROGRAM_OUTPUT_END);
+    ASSERT_NE(arg, std::string::npos) << output;
+    EXPECT_TRUE(arg < out && out < err && err < again && again < end && end != std::string::npos) << output;
+    EXPECT_FALSE(has(snap("after"), "to standard")) << snap("after");
+    EXPECT_FALSE(has(snap("after"), PROGRAM_OUTPUT_END)) << snap("after");
+    // A program that fails: first what it said, then the failure.
+    EXPECT_TRUE(has(snap("failing"), "no such boat")) << snap("failing");
+    EXPECT_FALSE(has(snap("failing"), "PROGRAM ENDED WITH STATUS 4")) << snap("failing");
+    EXPECT_TRUE(has(snap("failed"), "PROGRAM ENDED WITH STATUS 4")) << snap("failed");
+    EXPECT_FALSE(has(snap("failed"), "no such boat")) << snap("failed");
 }
 
 }  // namespace

@@ -44,4 +44,33 @@ TEST_F(GoldenScreens, MatchTheirImages) {
     }
 }
 
+// Screens whose text must keep inside the drawing area's frame, and a new hull's plan: the three
+// statics pages of the planing hull, the hull-file chooser over a folder of the example hulls, the
+// plan of a new hull with the offered dimensions, plain and with its sections numbered.
+TEST_F(GoldenScreens, FramedTextAndTheNewHullsPlanMatchTheirImages) {
+    // The listing's heading shows the folder's tail: a folder named for this test, not the run.
+    const fs::path hulls = folder / "hulls";
+    fs::create_directories(hulls);
+    for (const char* name : {"planing.hud", "sailer.hud", "trawler.hud"}) fs::copy_file(example(name), hulls / name);
+    const struct {
+        const char *script, *hull, *name;
+    } cases[] = {
+        {"SE{Wait 400}G", "planing.hud", "stat_planing_general_page"},
+        {"SE{Wait 400}F", "planing.hud", "stat_planing_form_page"},
+        {"SE{Wait 400}C", "planing.hud", "stat_planing_centres_page"},
+        {"FO", "", "file_open_chooser"},
+        {"FN{Enter}{Esc}VT", "", "view_new_hull_top"},
+        {"FN{Enter}{Esc}VO{Alt-U}Y{Enter}T", "", "view_new_hull_top_numbered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_everything();
+        Settings chosen = settings;
+        chosen.hull_directory = hulls.string();
+        write_file(CONFIGURATION_FILE_NAME, *configuration_text(chosen));
+        EXPECT_EQ(run(c.script, *c.hull ? example(c.hull) : std::string()), 2);
+        expect_golden(screen->frame, c.name);
+    }
+}
+
 }  // namespace

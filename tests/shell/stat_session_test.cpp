@@ -13,7 +13,8 @@ namespace {
 
 constexpr int LEFT = 22;           // the text area's first column
 constexpr int VALUE_END = LEFT + 43;  // where each value's trailing blank falls
-constexpr int COLUMNS = 80;
+constexpr int FRAME_TOP_ROW = 1;      // the drawing area's top border runs through this row
+constexpr int FRAME_COLUMN = 79;      // and its right border through this column
 
 std::vector<std::string> lines_of(const std::string& grid) {
     std::vector<std::string> lines;
@@ -28,12 +29,12 @@ std::string text_area(const std::vector<std::string>& rows, std::size_t r) {
 }
 
 // A summary line as the page shows it: the label, the value ending at the value column (or
-// further left when its unit would run off the screen), the unit.
+// further left when its unit would cross the frame's right border), the unit.
 std::string shown_line(const SummaryLine& line) {
     std::string label = line.label;
     label.erase(0, label.find_last_of('\n') + 1);
     const std::string number = format_value_column(line.value);
-    const int end = std::min(VALUE_END, COLUMNS - 1 - int(line.unit.size()));
+    const int end = std::min(VALUE_END, FRAME_COLUMN - 1 - int(line.unit.size()));
     std::string text = label;
     text.resize(std::size_t(end + 1 - int(number.size()) - LEFT), ' ');
     text += number + line.unit;
@@ -45,15 +46,19 @@ void expect_page(const std::string& grid, int page) {
     const std::vector<std::string> rows = lines_of(grid);
     // The values the evaluation gives for the hull as the session left it.
     const StaticsSummary summary = compute_statics_summary(true);
-    std::size_t row = 1;
+    std::size_t row = FRAME_TOP_ROW + 1;
     for (const SummaryLine& line : summary_page(summary, page)) {
         row += std::size_t(std::count(line.label.begin(), line.label.end(), '\n'));
         EXPECT_EQ(text_area(rows, row), shown_line(line)) << "page " << page << " row " << row;
     }
+    // Nothing of the page on the frame: its top row and its right column stay clear.
+    EXPECT_EQ(text_area(rows, FRAME_TOP_ROW), "") << "page " << page;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_LE(rows[r].size(), std::size_t(FRAME_COLUMN)) << "page " << page << " row " << r << ": " << rows[r];
 }
 
 TEST_F(Session, EvaluateStaticsShowsTheThreePagesOfTheExampleHull) {
-    EXPECT_EQ(run("SEG{Snap general}F{Snap form}C{Snap centres}{Esc}", example("planing.hud")), 2);
+    EXPECT_EQ(run("SE{Wait 400}G{Snap general}F{Snap form}C{Snap centres}{Esc}", example("planing.hud")), 2);
     // Evaluate statics floats the hull as it lies: its displacement is what it displaces.
     const StaticsSummary s = compute_statics_summary(true);
     EXPECT_EQ(float_condition.displacement, s.statics.buoyant_mass);
@@ -61,7 +66,7 @@ TEST_F(Session, EvaluateStaticsShowsTheThreePagesOfTheExampleHull) {
     expect_page(snap("form"), 1);
     expect_page(snap("centres"), 2);
     // Upright, the righting moment is shown per degree.
-    EXPECT_TRUE(has(lines_of(snap("general"))[5], "tonne m per deg.")) << snap("general");
+    EXPECT_TRUE(has(lines_of(snap("general"))[6], "tonne m per deg.")) << snap("general");
     EXPECT_TRUE(has(snap("general"), "Form coeff'ts"));  // the popup of the pages stays open
 }
 
