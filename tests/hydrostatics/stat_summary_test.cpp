@@ -52,8 +52,9 @@ void expect_page(const std::vector<std::string>& rows, const std::vector<Expecte
         ASSERT_LT(std::size_t(e.row), rows.size());
         const std::string& row = rows[std::size_t(e.row)];
         ASSERT_EQ(row.substr(0, LEFT + std::string(e.label).size()), std::string(LEFT, ' ') + e.label);
-        // A unit too long for the 80 columns moves its value left by what it lacks.
-        const int end = std::min(VALUE_END, SCREEN_COLUMNS - 1 - int(std::string(e.unit).size()));
+        // A unit that would reach the frame's right border (the last column) moves its value left
+        // by what it lacks.
+        const int end = std::min(VALUE_END, SCREEN_COLUMNS - 2 - int(std::string(e.unit).size()));
         if (std::string(e.unit).empty()) {
             ASSERT_EQ(row.size(), std::size_t(end));  // the value's trailing blank ends the row
         } else {
@@ -81,51 +82,51 @@ TEST_F(StatSummary, EvaluateStaticsShowsTheThreePagesOfTheBoxBarge) {
     EXPECT_NEAR(float_condition.displacement, 82.0, 0.01);
     EXPECT_NEAR(float_condition.lcg, 10.0, 0.001);
     expect_page(pages[0], {
-        {1, "At a heel angle of", 0.0, "deg"},
-        {2, "Pitch angle is", 0.0, "deg"},
-        {3, "Volume displaced is", 80.0, "cu m"},
-        {4, "Displacement is", 82.0, "tonne"},
-        {5, "Righting moment is", GM * 82.0 * 0.01745329, "tonne m per deg."},
-        {6, "Mass per unit immersion", 82.0, "tonne/m"},
-        {7, "Moment to change trim (MCT)", (1.025 * 4.0 * 8000.0 / 12.0 - 82.0) / 20.0 * 0.01, "tonne m per cm"},
-        {8, "Waterplane area", 80.0, "sq m"},
-        {9, "Wetted surface", 120.0, "sq m"},
+        {2, "At a heel angle of", 0.0, "deg"},
+        {3, "Pitch angle is", 0.0, "deg"},
+        {4, "Volume displaced is", 80.0, "cu m"},
+        {5, "Displacement is", 82.0, "tonne"},
+        {6, "Righting moment is", GM * 82.0 * 0.01745329, "tonne m per deg."},
+        {7, "Mass per unit immersion", 82.0, "tonne/m"},
+        {8, "Moment to change trim (MCT)", (1.025 * 4.0 * 8000.0 / 12.0 - 82.0) / 20.0 * 0.01, "tonne m per cm"},
+        {9, "Waterplane area", 80.0, "sq m"},
+        {10, "Wetted surface", 120.0, "sq m"},
     });
     expect_page(pages[1], {
-        {2, "Overall length (Loa)", 20.0, "m"},
-        {3, "Waterline length (Lwl)", 20.0, "m"},
-        {4, "Maximum beam (Bmax)", 4.0, "m"},
-        {5, "Waterline beam (Bwl)", 4.0, "m"},
-        {6, "Draught (T)", 1.0, "m"},
-        {7, "Midsection freeboard (Fm)", 1.0, "m"},
-        {9, "Midsection coefficient (Cm)", 1.0, ""},
-        {10, "Prismatic coefficient (Cp)", 1.0, ""},
-        {11, "Block coefficient (Cb)", 1.0, ""},
-        {12, "Waterplane area coefficient", 1.0, ""},
+        {3, "Overall length (Loa)", 20.0, "m"},
+        {4, "Waterline length (Lwl)", 20.0, "m"},
+        {5, "Maximum beam (Bmax)", 4.0, "m"},
+        {6, "Waterline beam (Bwl)", 4.0, "m"},
+        {7, "Draught (T)", 1.0, "m"},
+        {8, "Midsection freeboard (Fm)", 1.0, "m"},
+        {10, "Midsection coefficient (Cm)", 1.0, ""},
+        {11, "Prismatic coefficient (Cp)", 1.0, ""},
+        {12, "Block coefficient (Cb)", 1.0, ""},
+        {13, "Waterplane area coefficient", 1.0, ""},
         // The box's sections never shrink: its largest section is the last, all forward body
         // and no stern body to measure.
-        {13, "Forward prismatic coefficient", 1.0, ""},
-        {14, "Stern prismatic coefficient", -1.0, ""},
+        {14, "Forward prismatic coefficient", 1.0, ""},
+        {15, "Stern prismatic coefficient", -1.0, ""},
     });
-    EXPECT_EQ(pages[1][1], "");
-    EXPECT_EQ(pages[1][8], "");
+    EXPECT_EQ(pages[1][2], "");
+    EXPECT_EQ(pages[1][9], "");
     expect_page(pages[2], {
-        {1, "X-centre of mass (LCG)", 10.0, "m"},
-        {2, "- distance forward of midships", 0.0, "m"},
-        {3, "Centre of buoyancy (LCB)", 50.0, "%"},
-        {4, "- at", 10.0, "m"},
-        {5, "- distance forward of midships", 0.0, "m"},
-        {6, "Centre of flotation (LCF)", 50.0, "%"},
-        {7, "- at", 10.0, "m"},
-        {8, "- distance forward of midships", 0.0, "m"},
-        {9, "Waterline entry point at", 0.0, "m"},
-        {11, "Z-centre of mass (VCG)", 0.5, "m"},
-        {12, "Vertical centre of buoyancy", 1.5, "m"},
-        {13, "Metacentre above waterline", 1.0 - KM_DEPTH, "m"},
-        {14, "Metacentre above baseline (KM)", -KM_DEPTH, "m"},
-        {15, "Metacentre height (GM)", GM, "m"},
+        {2, "X-centre of mass (LCG)", 10.0, "m"},
+        {3, "- distance forward of midships", 0.0, "m"},
+        {4, "Centre of buoyancy (LCB)", 50.0, "%"},
+        {5, "- at", 10.0, "m"},
+        {6, "- distance forward of midships", 0.0, "m"},
+        {7, "Centre of flotation (LCF)", 50.0, "%"},
+        {8, "- at", 10.0, "m"},
+        {9, "- distance forward of midships", 0.0, "m"},
+        {10, "Waterline entry point at", 0.0, "m"},
+        {12, "Z-centre of mass (VCG)", 0.5, "m"},
+        {13, "Vertical centre of buoyancy", 1.5, "m"},
+        {14, "Metacentre above waterline", 1.0 - KM_DEPTH, "m"},
+        {15, "Metacentre above baseline (KM)", -KM_DEPTH, "m"},
+        {16, "Metacentre height (GM)", GM, "m"},
     });
-    EXPECT_EQ(pages[2][10], "");
+    EXPECT_EQ(pages[2][11], "");
 }
 
 TEST_F(StatSummary, PagesShowTheValuesTheEvaluationGivesInTheReportFormat) {
@@ -146,16 +147,17 @@ TEST_F(StatSummary, PagesShowTheValuesTheEvaluationGivesInTheReportFormat) {
     choices = {0, 2};
     show_statics_summary(true);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0][3], line("Volume displaced is", s.volume, "cu m"));
-    // "tonne m per deg." would run two columns off the screen: its value stands two columns left.
+    EXPECT_EQ(pages[0][4], line("Volume displaced is", s.volume, "cu m"));
+    // "tonne m per deg." would run over the frame's right border: its value stands three columns
+    // left, so that the unit ends in the column before the border.
     std::string moment = line("Righting moment is", h.righting_moment_per_degree, "tonne m per deg.");
-    moment.erase(LEFT + 18, 2);
-    EXPECT_EQ(pages[0][5], moment);
-    EXPECT_EQ(pages[0][5].size(), std::size_t(SCREEN_COLUMNS));
-    EXPECT_EQ(pages[0][8], line("Waterplane area", s.waterplane_area, "sq m"));
-    EXPECT_EQ(pages[1][4], line("- at", s.lcb, "m"));
-    EXPECT_EQ(pages[1][12], line("Vertical centre of buoyancy", h.vcb, "m"));
-    EXPECT_EQ(pages[1][14], line("Metacentre above baseline (KM)", -h.km, "m"));
+    moment.erase(LEFT + 18, 3);
+    EXPECT_EQ(pages[0][6], moment);
+    EXPECT_EQ(pages[0][6].size(), std::size_t(SCREEN_COLUMNS - 1));
+    EXPECT_EQ(pages[0][9], line("Waterplane area", s.waterplane_area, "sq m"));
+    EXPECT_EQ(pages[1][5], line("- at", s.lcb, "m"));
+    EXPECT_EQ(pages[1][13], line("Vertical centre of buoyancy", h.vcb, "m"));
+    EXPECT_EQ(pages[1][15], line("Metacentre above baseline (KM)", -h.km, "m"));
 }
 
 TEST_F(StatSummary, ANonZeroRightingMomentIsShownAsItIs) {
@@ -167,7 +169,7 @@ TEST_F(StatSummary, ANonZeroRightingMomentIsShownAsItIs) {
     choices = {0};
     stat_balance_hull();
     ASSERT_EQ(pages.size(), 1u);
-    const std::string& row = pages[0][5];
+    const std::string& row = pages[0][6];
     ASSERT_EQ(row.rfind(std::string(LEFT, ' ') + "Righting moment is", 0), 0u) << row;
     EXPECT_EQ(row.substr(VALUE_END + 1), "tonne m");
     // Heeled 10 degrees with G 1/3 below M the barge rights itself: GZ about GM sin(10) and more.
@@ -228,7 +230,7 @@ TEST_F(StatSummary, BalanceAllFindsTheUprightBargeAndShowsTheSummary) {
     EXPECT_LE(std::fabs(float_condition.heel), 0.04 * (4.0 / 3.0) / GM + 1.0e-3);
     EXPECT_NEAR(float_condition.sinkage, 1.0, 1.0e-3);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_NE(pages[0][5].find("per deg."), std::string::npos) << pages[0][5];
+    EXPECT_NE(pages[0][6].find("per deg."), std::string::npos) << pages[0][6];
 }
 
 // Settings shows the sinkage and VCG in the displayed vertical sense.
