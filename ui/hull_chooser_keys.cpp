@@ -4,16 +4,11 @@
 #include "core/settings.h"
 #include "ui/hull_chooser.h"
 #include "ui/key_codes.h"
+#include "ui/trimmed_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string entry_name(const ListingEntry& e) { return e.directory ? e.name + "/" : e.name; }
 

@@ -16,14 +16,9 @@
 #include "ui/command_ui.h"
 #include "ui/text_output.h"
 #include "ui/window_stack.h"
+#include "ui/trimmed_text.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string outcome_text(const ProcessOutcome& outcome) {
     char text[64];
