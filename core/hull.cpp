@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "core/undo_stack.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
@@ -89,7 +90,10 @@ float section_span() {
     return hull.section_x[hull.section_count - 1] - hull.section_x[0];
 }
 
-void place_eye_for_design() { place_eye_for_length(section_span()); }
+void start_design_afresh() {
+    place_eye_for_length(section_span());
+    forget_undo_steps();
+}
 
 void reset_section_selection() {
     forget_rulings();

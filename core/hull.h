@@ -96,8 +96,9 @@ int allocate_hull_arrays(int n);
 int ensure_hull_capacity();
 // The distance from the first section to the last (0 without sections).
 float section_span();
-// Places the first perspective eye for the design just read or made (unless the user placed it).
-void place_eye_for_design();
+// What a design just read or made starts with: the first perspective eye for its length (unless
+// the user placed the eye) and nothing to undo.
+void start_design_afresh();
 // girth_point_count for n lines at the current points_between_lines.
 int girth_points_for(int n);
 

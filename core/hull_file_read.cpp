@@ -10,7 +10,6 @@
 #include "core/hull_file.h"
 #include "core/number_scanner.h"
 #include "core/settings.h"
-#include "core/undo_stack.h"
 #include "core/whole_file.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
@@ -321,8 +320,7 @@ HullFileResult load_hull_file(const std::filesystem::path& path) {
     if (result.ok) {
         hull.hull_name = hull_name_from_path(path);
         hull.hull_path = path.string();
-        place_eye_for_design();
-        forget_undo_steps();
+        start_design_afresh();
     }
     return result;
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/settings.h"
-#include "core/undo_stack.h"
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 
@@ -141,7 +140,6 @@ int build_new_hull(const NewHullDimensions& d) {
     // A new set of sections: no rulings, no ignored sections, every section shown.
     reset_section_selection();
     refresh_hull();
-    place_eye_for_design();
-    forget_undo_steps();
+    start_design_afresh();
     return 1;
 }

@@ -32,16 +32,18 @@ inline void expect_golden(const Framebuffer& frame, const std::string& name, con
     bool same = golden.width == actual.width && golden.height == actual.height;
     RgbImage diff = actual;
     int differing = 0;
-    if (same)
-        for (std::size_t i = 0; i < actual.pixels.size(); ++i)
-            if (!(actual.pixels[i] == golden.pixels[i]) &&
-                (!area || area->holds(int(i % std::size_t(actual.width)), int(i / std::size_t(actual.width))))) {
+    if (same) {
+        for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+            const int x = int(i % std::size_t(actual.width)), y = int(i / std::size_t(actual.width));
+            if (!(actual.pixels[i] == golden.pixels[i]) && (!area || area->holds(x, y))) {
                 diff.pixels[i] = {255, 0, 0};
                 ++differing;
             } else {
                 const Rgb& c = actual.pixels[i];
                 diff.pixels[i] = {uint8_t(c.r / 4), uint8_t(c.g / 4), uint8_t(c.b / 4)};
             }
+        }
+    }
     if (same && differing == 0) return;
     write_png(base + ".out.png", actual);
     if (same) write_png(base + ".diff.png", diff);

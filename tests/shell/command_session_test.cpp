@@ -2,16 +2,10 @@
 // as a user does, asserting on the screen, the picture or the file the command leaves.
 #include <cmath>
 
-#include "devices/golden.h"
 #include "hydrostatics/float_condition.h"
 #include "shell/session.h"
 
 namespace {
-
-PixelArea drawing_area() {
-    const DeviceState& d = current_device;
-    return {d.area_left + 1, d.area_top + 1, d.area_right - 1, d.area_bottom - 1};
-}
 
 class CommandSession : public Session {
 protected:

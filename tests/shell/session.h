@@ -17,6 +17,7 @@
 #include "core/hull.h"
 #include "core/restart_flag.h"
 #include "core/settings.h"
+#include "devices/golden.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -93,6 +94,12 @@ protected:
         return s.str();
     }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    // The drawing area inside its frame, where the drawings are (the pull-downs and the status
+    // line stay outside it).
+    static PixelArea drawing_area() {
+        const DeviceState& d = current_device;
+        return {d.area_left + 1, d.area_top + 1, d.area_right - 1, d.area_bottom - 1};
+    }
     // The whole content of a file, as bytes.
     static std::string file_text(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);

@@ -1,7 +1,6 @@
 // Whole sessions through the View menu: every view command on each example hull draws, through
 // the program loop, exactly what the command draws when called on its own (the golden images of
 // the view tests), the raked transom's lines included.
-#include "devices/golden.h"
 #include "shell/session.h"
 
 namespace {
@@ -15,12 +14,6 @@ const ViewKeys VIEWS[] = {
     {"general", "G"},    {"top", "T"},        {"elevation", "E"},       {"end", "N"},
     {"full_persp", "F"}, {"port_persp", "P"}, {"starboard_persp", "S"},
 };
-
-// Inside the frame of the drawing area: the pull-down and the status line stay outside it.
-PixelArea drawing_area() {
-    const DeviceState& d = current_device;
-    return {d.area_left + 1, d.area_top + 1, d.area_right - 1, d.area_bottom - 1};
-}
 
 TEST_F(Session, EveryViewCommandDrawsWhatItDrawsOnItsOwn) {
     for (const char* hull_name : {"planing", "trawler", "sailer"})
