@@ -2,6 +2,7 @@
 #include "ui/command_tree.h"
 
 #include "core/settings.h"
+#include "editing/commands/edit_section_command.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -59,7 +60,7 @@ const PullDown stem_menu{1, 9, {
 const PullDown edit_menu{0, 1, {
     {"&New section     ", later},
     {"&Delete a section", later},
-    {"&Edit a section", later},
+    {"&Edit a section", edit_section},
     {"&Insert a line", later},
     {"&Remove a line", later},
     {"&Smooth a line", later},
