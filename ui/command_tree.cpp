@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "editing/commands/edit_section_command.h"
+#include "editing/commands/resection_command.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -68,7 +69,7 @@ const PullDown edit_menu{0, 1, {
     {"&Partial line", later},
     {"&Multiply / add", later},
     {"&Units conversion", later},
-    {"&Alter sectioning", later},
+    {"&Alter sectioning", edit_alter_sectioning},
     {"&Orientate lines", later},
     {"&Transom", edit_transom},
     {"strin&Gers", later},

@@ -4,17 +4,10 @@
 #include "core/hull.h"
 #include "core/undo_stack.h"
 #include "editing/commands/section_graphic_editor.h"
+#include "editing/commands/remembered_values.h"
 #include "editing/commands/section_text_editor.h"
 #include "geometry/hull_refresh.h"
 #include "ui/command_ui.h"
-
-namespace {
-
-// Both remembered between calls.
-int16_t chosen_section = 0;
-int16_t chosen_editor = 0;  // 0 graphic, 1 text
-
-}  // namespace
 
 const DialogBox& edit_section_dialog() {
     static const DialogBox box{{"0105", "Enter required", "section [    ]", "&Graphic edit", "&Text edit", ""}};
@@ -23,6 +16,8 @@ const DialogBox& edit_section_dialog() {
 
 void edit_section() {
     if (hull.section_count < 1) return;
+    int16_t& chosen_section = edit_remembered.section;
+    int16_t& chosen_editor = edit_remembered.section_editor;
     const DialogField fields[] = {integer_field(chosen_section), option_field(chosen_editor)};
     if (ui_dialog(edit_section_dialog(), fields) != 1) return;
     UndoStep step("Edit a section");

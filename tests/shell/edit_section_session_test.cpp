@@ -81,17 +81,17 @@ TEST_F(Session, ChineCornerFollowersAndControlsAndCtrlZ) {
 }
 
 TEST_F(Session, SectionPositionsStayBetweenTheirNeighbours) {
-    // The sailer's sections 2 and 3 lie at 4 and 6; section 3 is the last, so only section 2
-    // bounds it, as section 1 alone bounds section 0.
+    // The sailer's seven sections lie 2 apart, from 0 to 12: section 3 must stay between 4 and 8;
+    // the last, section 6, and section 0 have one neighbour each.
     const struct {
         const char* keys;
         int section;
         float expected;
     } cases[] = {
-        {"EE2{Tab}{Down}{Enter}{Up}6{Enter}{Esc}{Esc}", 2, 4.0f},
-        {"EE2{Tab}{Down}{Enter}{Up}5{Enter}{Esc}{Esc}", 2, 5.0f},
-        {"EE3{Tab}{Down}{Enter}{Up}3.9{Enter}{Esc}{Esc}", 3, 6.0f},
+        {"EE3{Tab}{Down}{Enter}{Up}8{Enter}{Esc}{Esc}", 3, 6.0f},
+        {"EE3{Tab}{Down}{Enter}{Up}4{Enter}{Esc}{Esc}", 3, 6.0f},
         {"EE3{Tab}{Down}{Enter}{Up}7.5{Enter}{Esc}{Esc}", 3, 7.5f},
+        {"EE6{Tab}{Down}{Enter}{Up}13{Enter}{Esc}{Esc}", 6, 13.0f},
         {"EE0{Tab}{Down}{Enter}{Up}-1{Enter}{Esc}{Esc}", 0, -1.0f},
     };
     for (const auto& c : cases) {

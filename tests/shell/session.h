@@ -20,6 +20,7 @@
 #include "devices/golden.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "editing/commands/remembered_values.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
@@ -65,6 +66,7 @@ protected:
         reset_help_files_for_tests();
         reset_command_ui_for_tests();
         reset_stat_commands_for_tests();
+        reset_edit_commands_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
