@@ -34,17 +34,23 @@ bool UndoStep::keep_if_changed() {
     return true;
 }
 
-std::string undo_last_step() {
-    if (steps.empty()) return {};
-    const Saved last = steps.back();
-    steps.pop_back();
+DesignSnapshot take_design_snapshot() { return {write_hull_text()}; }
+
+bool restore_design_snapshot(const DesignSnapshot& snapshot) {
     const std::string name = hull.hull_name, path = hull.hull_path, now = write_hull_text();
-    const bool restored = read_hull_text(last.text).ok;
+    const bool restored = read_hull_text(snapshot.text).ok;
     // The program wrote the text, so it reads back; were it not to, the design stays as it is.
     if (!restored) read_hull_text(now);
     hull.hull_name = name;
     hull.hull_path = path;
-    if (!restored) return {};
+    return restored;
+}
+
+std::string undo_last_step() {
+    if (steps.empty()) return {};
+    const Saved last = steps.back();
+    steps.pop_back();
+    if (!restore_design_snapshot({last.text})) return {};
     float_condition.sinkage = last.sinkage;
     hull.design_changed = last.design_changed;
     forget_rulings();  // they lay on the lines as they were

@@ -20,6 +20,15 @@ private:
     int design_changed_;
 };
 
+// The design as its file holds it, to be put back exactly when a command cannot finish.
+struct DesignSnapshot {
+    std::string text;
+};
+DesignSnapshot take_design_snapshot();
+// The design of the snapshot, keeping the name and the file it goes with; false (and the design
+// as it was) when the text does not read.
+bool restore_design_snapshot(const DesignSnapshot& snapshot);
+
 // Restores the design of the last step and drops it; the command's name, empty when there was
 // nothing to undo.
 std::string undo_last_step();

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "editing/commands/edit_section_command.h"
+#include "editing/commands/orientate_command.h"
 #include "editing/commands/resection_command.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
@@ -70,7 +71,7 @@ const PullDown edit_menu{0, 1, {
     {"&Multiply / add", later},
     {"&Units conversion", later},
     {"&Alter sectioning", edit_alter_sectioning},
-    {"&Orientate lines", later},
+    {"&Orientate lines", edit_orientate_lines},
     {"&Transom", edit_transom},
     {"strin&Gers", later},
 }};

@@ -9,6 +9,9 @@ struct EditRemembered {
     int16_t section_editor = 0;     // and the editor, 0 graphic, 1 text
     int16_t resection_choice = 0;   // Alter sectioning: retain, interpolate or specify
     std::string ignore_list = "NONE";  // the list of sections to ignore, shared by the dialogs
+    float orientate_interval = 0.0f;   // Orientate lines: the interval between the planes,
+    float orientate_angle = 45.0f;     // the diagonals' angle (90 buttocks, 0 waterlines)
+    int16_t orientate_family = 0;      // and buttocks, diagonals or waterlines
 };
 
 extern EditRemembered edit_remembered;
