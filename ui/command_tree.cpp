@@ -5,6 +5,7 @@
 #include "editing/commands/edit_section_command.h"
 #include "editing/commands/orientate_command.h"
 #include "editing/commands/resection_command.h"
+#include "editing/commands/smooth_command.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -65,7 +66,7 @@ const PullDown edit_menu{0, 1, {
     {"&Edit a section", edit_section},
     {"&Insert a line", later},
     {"&Remove a line", later},
-    {"&Smooth a line", later},
+    {"&Smooth a line", edit_smooth_line},
     {"&Lines at stem", open_lines_at_stem, &stem_menu},
     {"&Partial line", later},
     {"&Multiply / add", later},

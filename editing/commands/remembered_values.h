@@ -12,6 +12,10 @@ struct EditRemembered {
     float orientate_interval = 0.0f;   // Orientate lines: the interval between the planes,
     float orientate_angle = 45.0f;     // the diagonals' angle (90 buttocks, 0 waterlines)
     int16_t orientate_family = 0;      // and buttocks, diagonals or waterlines
+    int16_t smooth_line = 1;           // Smooth a line: the line (from 1),
+    int16_t smooth_quantity = 0;       // the quantity,
+    int16_t smooth_line_to_change = 0; // this line or the previous one,
+    int16_t smooth_movement = 0;       // and how its point moves
 };
 
 extern EditRemembered edit_remembered;

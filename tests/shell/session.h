@@ -21,6 +21,7 @@
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
 #include "editing/commands/remembered_values.h"
+#include "editing/commands/smoothing_graphs.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
@@ -67,6 +68,7 @@ protected:
         reset_command_ui_for_tests();
         reset_stat_commands_for_tests();
         reset_edit_commands_for_tests();
+        reset_smoothing_graphs_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
