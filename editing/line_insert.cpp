@@ -1,6 +1,8 @@
 // Inserting a hull line, and splitting the section curves it cuts in two.
 #include "editing/line_insert.h"
 
+#include <cmath>
+
 #include "core/hull.h"
 #include "editing/line_copy.h"
 #include "geometry/section_curve.h"
@@ -40,6 +42,14 @@ void split_curves(int n, int start, int end) {
     }
 }
 
+// From a half-breadth of 32 up, a millionth is less than half a single's step and the sum rounds
+// back to the original: the copy then takes the next single outboard instead.
+void keep_copy_apart(int copy) {
+    for (int s = 0; s < hull.section_count; ++s)
+        if (hull.y_offset[copy][s] == hull.y_offset[copy - 1][s])
+            hull.y_offset[copy][s] = std::nextafter(hull.y_offset[copy - 1][s], INFINITY);
+}
+
 }  // namespace
 
 std::string insert_line_refusal(const LineInsert& r) {
@@ -68,6 +78,8 @@ int insert_line(const LineInsert& r) {
         hull.first_section[n] = int16_t(r.start);
         hull.last_section[n] = int16_t(r.end);
         split_curves(n, r.start, r.end);
+    } else {
+        keep_copy_apart(number);
     }
     if (hull.stem_line + 1 >= number) ++hull.stem_line;
     ++hull.line_count;

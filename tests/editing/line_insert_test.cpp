@@ -129,6 +129,18 @@ TEST(InsertLine, AtThisLineForLineOneMakesTwoLinesAMillionthApart) {
     EXPECT_EQ(hull.stem_line, 4);
 }
 
+TEST(InsertLine, AtThisLineKeepsACopyOfALargeHalfBreadthApart) {
+    make_hull(3, 2);
+    set_point(1, 0, 40.0f, 1.0f);
+    set_point(1, 1, 20.0f, 1.0f);
+    ASSERT_EQ(40.0f + 0.000001f, 40.0f);  // the millionth alone is lost in the rounding
+    ASSERT_EQ(insert_line({2, 0, 1, InsertPlace::at_this_line}), 1);
+    EXPECT_GT(hull.y_offset[2][0], 40.0f);
+    EXPECT_LT(hull.y_offset[2][0], 40.00001f);
+    EXPECT_EQ(hull.y_offset[2][1], 20.0f + 0.000001f);
+    EXPECT_EQ(hull.y_offset[1][0], 40.0f);
+}
+
 // The tank's rows move down with the lines and the table keeps line_count as its first entry,
 // so the design reads back from its file.
 TEST(InsertLine, TheTankTableFollowsTheHullLines) {
