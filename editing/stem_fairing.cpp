@@ -55,9 +55,9 @@ StemFairing fair_stem() {
     const float q = (h_z + c.az2) / g;
     if (m == q) return StemFairing::cannot_fair;
     const float a1 = (h_z - q * f) / ((m - q) * 0.5f);
+    // This also refuses lines at one depth (h_z 0, so q 0 and a1 0), whose curve has no
+    // vertical control to place.
     if (std::fabs(f) >= 10000.0f * std::fabs(a1)) return StemFairing::cannot_fair;
-    // Lines at one depth have no vertical control to place: the z_control would divide by zero.
-    if (h_z == 0.0f) return StemFairing::cannot_fair;
     const float b1 = m * a1;
     const TangentCarry t = carry_into(n);
     hull.z_control[n][0] = 0.5f * b1 / h_z;

@@ -103,22 +103,28 @@ void make_stem_fixture() {
 
 // dz/dx of a section-0 curve at its lower end, the rake growing forwards: az1 / ay1.
 float leaving_slope(const SectionCurve& c) { return c.az1 / c.ay1; }
-float arriving_slope(const SectionCurve& c) { return (c.az1 + 2.0f * c.az2) / (c.ay1 + 2.0f * c.ay2); }
+// The direction in which it reaches the line above, as an angle: it may arrive upright.
+float arriving_angle(const SectionCurve& c) { return std::atan2(c.az1 + 2.0f * c.az2, c.ay1 + 2.0f * c.ay2); }
 
+// Line 1's curve above hands line 2 a tangent with a vertical part, or (its control level with
+// line 1) a level one, with which the lateral control alone places the curve.
 TEST(FairStem, TheNearestLineLeavesAlongTheStemProfileAndStillMeetsTheLineAbove) {
-    make_stem_fixture();
-    EXPECT_NEAR(stem_profile_slope().slope, 0.5f, 1e-5f);
-    const SectionCurve before = line_curve_at_section(0, 2);
-    ASSERT_GT(std::fabs(leaving_slope(before) - 0.5f), 0.1f);
-    ASSERT_EQ(fair_stem(), StemFairing::faired);
-    const SectionCurve after = line_curve_at_section(0, 2);
-    EXPECT_NEAR(leaving_slope(after), 0.5f, 2e-3f);
-    EXPECT_NEAR(arriving_slope(after), arriving_slope(before), 2e-3f);
-    // The end points stay: the curve still spans from line 2 to line 1.
-    EXPECT_NEAR(after.ay1 + after.ay2, before.ay1 + before.ay2, 1e-4f);
-    EXPECT_NEAR(after.az1 + after.az2, before.az1 + before.az2, 1e-4f);
-    EXPECT_EQ(hull.y_offset[2][0], 0.0f);
-    EXPECT_EQ(hull.design_changed, 1);
+    for (float line1_z_control : {0.4f, 0.0f}) {
+        make_stem_fixture();
+        hull.z_control[1][0] = line1_z_control;
+        EXPECT_NEAR(stem_profile_slope().slope, 0.5f, 1e-5f);
+        const SectionCurve before = line_curve_at_section(0, 2);
+        ASSERT_GT(std::fabs(leaving_slope(before) - 0.5f), 0.05f);
+        ASSERT_EQ(fair_stem(), StemFairing::faired) << line1_z_control;
+        const SectionCurve after = line_curve_at_section(0, 2);
+        EXPECT_NEAR(leaving_slope(after), 0.5f, 2e-3f) << line1_z_control;
+        EXPECT_NEAR(arriving_angle(after), arriving_angle(before), 1e-3f) << line1_z_control;
+        // The end points stay: the curve still spans from line 2 to line 1.
+        EXPECT_NEAR(after.ay1 + after.ay2, before.ay1 + before.ay2, 1e-4f);
+        EXPECT_NEAR(after.az1 + after.az2, before.az1 + before.az2, 1e-4f);
+        EXPECT_EQ(hull.y_offset[2][0], 0.0f);
+        EXPECT_EQ(hull.design_changed, 1);
+    }
 }
 
 TEST(FairStem, LinesMeetingAtTheStemHandItToTheLineAbove) {
