@@ -225,3 +225,15 @@ TEST_F(Session, TheRadiusDialogShowsEachLinesRadiusAndSetsTheOneNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Session, WithoutADesignTheLineCommandsOpenNothing) {
+    EXPECT_EQ(run("EI{Snap insert}R{Snap remove}L{Snap stem}"), 2);
+    EXPECT_FALSE(has(snap("insert"), "Line number")) << snap("insert");
+    EXPECT_FALSE(has(snap("remove"), "Which line must be removed?")) << snap("remove");
+    EXPECT_FALSE(has(snap("stem"), "New stem line")) << snap("stem");
+    EXPECT_EQ(hull.total_line_count, 0);
+}
+
+}  // namespace
