@@ -3,9 +3,11 @@
 
 #include "core/settings.h"
 #include "editing/commands/edit_section_command.h"
+#include "editing/commands/line_commands.h"
 #include "editing/commands/orientate_command.h"
 #include "editing/commands/resection_command.h"
 #include "editing/commands/smooth_command.h"
+#include "editing/commands/stem_commands.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr CommandHandler later = not_available_yet;
 
-void open_lines_at_stem() { ui_pull_down(lines_at_stem_menu()); }
 void open_rollout() {
     const PullDown& m = rollout_menu();
     const int choice = ui_popup_choice(m.items(), m.column, m.row, 0);
@@ -55,19 +56,19 @@ const PullDown file_menu{0, 1, {
 }};
 
 const PullDown stem_menu{1, 9, {
-    {"&New stem line", later},
-    {"&Fair stem to stem line", later},
-    {"&Radius of line at stem", later},
+    {"&New stem line", stem_new_line},
+    {"&Fair stem to stem line", stem_fair_to_stem_line},
+    {"&Radius of line at stem", stem_line_radius},
 }};
 
 const PullDown edit_menu{0, 1, {
     {"&New section     ", later},
     {"&Delete a section", later},
     {"&Edit a section", edit_section},
-    {"&Insert a line", later},
-    {"&Remove a line", later},
+    {"&Insert a line", edit_insert_line},
+    {"&Remove a line", edit_remove_line},
     {"&Smooth a line", edit_smooth_line},
-    {"&Lines at stem", open_lines_at_stem, &stem_menu},
+    {"&Lines at stem", edit_lines_at_stem, &stem_menu},
     {"&Partial line", later},
     {"&Multiply / add", later},
     {"&Units conversion", later},
