@@ -2,6 +2,9 @@
 #include "ui/command_tree.h"
 
 #include "core/settings.h"
+#include "editing/commands/partial_line_command.h"
+#include "editing/commands/section_commands.h"
+#include "editing/commands/transform_commands.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -57,16 +60,16 @@ const PullDown stem_menu{1, 9, {
 }};
 
 const PullDown edit_menu{0, 1, {
-    {"&New section     ", later},
-    {"&Delete a section", later},
+    {"&New section     ", new_section},
+    {"&Delete a section", delete_section_command},
     {"&Edit a section", later},
     {"&Insert a line", later},
     {"&Remove a line", later},
     {"&Smooth a line", later},
     {"&Lines at stem", open_lines_at_stem, &stem_menu},
-    {"&Partial line", later},
-    {"&Multiply / add", later},
-    {"&Units conversion", later},
+    {"&Partial line", partial_line_command},
+    {"&Multiply / add", multiply_add_command},
+    {"&Units conversion", units_conversion_command},
     {"&Alter sectioning", later},
     {"&Orientate lines", later},
     {"&Transom", edit_transom},

@@ -20,6 +20,8 @@
 #include "devices/golden.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "editing/commands/partial_line_command.h"
+#include "editing/commands/transform_commands.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
@@ -65,6 +67,8 @@ protected:
         reset_help_files_for_tests();
         reset_command_ui_for_tests();
         reset_stat_commands_for_tests();
+        reset_partial_line_dialog();
+        reset_multiply_add_dialog();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
