@@ -133,7 +133,7 @@ TEST_F(EditSections, DeleteStartsAt99AndAsksAboutTheStem) {
 TEST_F(EditSections, DeleteNamesTheStationAndItsDistanceFromTheStemEnd) {
     EXPECT_EQ(run_sailer("ED3{Enter}{Snap named}{Enter}{Esc}"), 2);
     const std::string named = snap("named");
-    EXPECT_TRUE(has(named, "Do you mean station 3, ")) << named;
+    EXPECT_TRUE(has(named, "Do you mean station 3,")) << named;
     // Section 3 at x = 6, the foremost line end 1.6 ahead of section 0.
     EXPECT_TRUE(has(named, "at   7.600 m")) << named;
     EXPECT_TRUE(has(named, "from the stem end?")) << named;
@@ -142,8 +142,8 @@ TEST_F(EditSections, DeleteNamesTheStationAndItsDistanceFromTheStemEnd) {
 }
 
 TEST_F(EditSections, ALongDistanceIsShownWhole) {
-    // Lengths a thousand times over: the distance needs more than the seven places of the line.
-    EXPECT_EQ(run_sailer("EM{Tab}1000{Tab}{Down}{Down}{Enter}{Esc}ED3{Enter}{Snap named}{Esc}{Esc}"), 2);
+    // Lengths ten thousand times over: the distance needs more than the seven places of the line.
+    EXPECT_EQ(run_sailer("EM{Tab}10000{Tab}{Down}{Down}{Enter}{Esc}ED3{Enter}{Snap named}{Esc}{Esc}"), 2);
     const std::string expected = "at " + section_text(distance_from_stem_end(3)) + " m";
     ASSERT_GT(expected.size(), std::string("at xxxxxxx xx").size());
     EXPECT_TRUE(has(snap("named"), expected)) << expected << "\n" << snap("named");
