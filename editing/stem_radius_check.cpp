@@ -19,12 +19,14 @@ void put_on_stem(int j, int a) {
 
 bool check_stem_radii() {
     const int stem = hull.stem_line;
+    if (stem < 0 || stem >= hull.line_count) return false;
     bool moved = false;
     for (int i = 0; i < hull.line_count; ++i) {
         // The stem line itself has nothing between it and the stem to move.
         if (hull.stem_radius[i] == 0.0f || hull.first_section[i] < 1 || i == stem) continue;
         moved = true;
         const int a = hull.first_section[i];
+        if (a >= hull.section_count) continue;
         const int step = i < stem ? 1 : -1;
         for (int j = i; j != stem; j += step) put_on_stem(j, a);
         // The lines down to the stem line have just been dealt with.

@@ -5,9 +5,12 @@
 #include "editing/commands/edit_section_command.h"
 #include "editing/commands/line_commands.h"
 #include "editing/commands/orientate_command.h"
+#include "editing/commands/partial_line_command.h"
 #include "editing/commands/resection_command.h"
+#include "editing/commands/section_commands.h"
 #include "editing/commands/smooth_command.h"
 #include "editing/commands/stem_commands.h"
+#include "editing/commands/transform_commands.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
@@ -62,16 +65,16 @@ const PullDown stem_menu{1, 9, {
 }};
 
 const PullDown edit_menu{0, 1, {
-    {"&New section     ", later},
-    {"&Delete a section", later},
+    {"&New section     ", new_section},
+    {"&Delete a section", delete_section_command},
     {"&Edit a section", edit_section},
     {"&Insert a line", edit_insert_line},
     {"&Remove a line", edit_remove_line},
     {"&Smooth a line", edit_smooth_line},
     {"&Lines at stem", edit_lines_at_stem, &stem_menu},
-    {"&Partial line", later},
-    {"&Multiply / add", later},
-    {"&Units conversion", later},
+    {"&Partial line", partial_line_command},
+    {"&Multiply / add", multiply_add_command},
+    {"&Units conversion", units_conversion_command},
     {"&Alter sectioning", edit_alter_sectioning},
     {"&Orientate lines", edit_orientate_lines},
     {"&Transom", edit_transom},

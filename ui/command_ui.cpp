@@ -31,4 +31,12 @@ void ui_show_program_output(const std::string& output) {
     if (command_ui.show_program_output) command_ui.show_program_output(output);
 }
 
+int ui_show_side_list(const std::vector<std::string>& lines, int column, int row) {
+    return command_ui.show_side_list ? command_ui.show_side_list(lines, column, row) : 0;
+}
+
+void ui_remove_side_list() {
+    if (command_ui.remove_side_list) command_ui.remove_side_list();
+}
+
 void reset_command_ui_for_tests() { command_ui = {}; }

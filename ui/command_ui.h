@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ui/dialog_definition.h"
 
@@ -35,6 +36,10 @@ struct CommandUi {
     std::function<void()> apply_mouse_settings;
     // Ends the program with the status (File > eXit).
     std::function<void(int)> exit_program;
+    // A list the user reads while the command's dialogs ask (lines shown as written, top-left
+    // cell given): 1 when shown. Removed again by remove_side_list.
+    std::function<int(const std::vector<std::string>&, int, int)> show_side_list;
+    std::function<void()> remove_side_list;
 };
 
 extern CommandUi command_ui;
@@ -47,5 +52,7 @@ void ui_pull_down(const PullDown& menu);
 int ui_popup_choice(const MenuItems& items, int column, int row, int initial);
 void ui_show_status();
 void ui_show_program_output(const std::string& output);
+int ui_show_side_list(const std::vector<std::string>& lines, int column, int row);
+void ui_remove_side_list();
 
 void reset_command_ui_for_tests();

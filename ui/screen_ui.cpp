@@ -19,6 +19,7 @@
 #include "ui/program_exit.h"
 #include "ui/program_output.h"
 #include "ui/pull_down.h"
+#include "ui/window_stack.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void connect_screen_ui() {
     command_ui.show_status = show_status_line;
     command_ui.apply_mouse_settings = apply_mouse_now;
     command_ui.exit_program = [](int status) { exit_program(status); };
+    command_ui.show_side_list = open_side_window;
+    command_ui.remove_side_list = close_window;
     set_key_hooks({
         .wait_buttons_released =
             [] {

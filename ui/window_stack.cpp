@@ -23,11 +23,12 @@ struct Level {
     WindowBox box;
     FarBlock saved;
     SavedRect covered;
+    bool takes_help = true;  // false for a box shown beside a command's dialogs (a list to read)
     ~Level() { release_far(saved.data); }
 };
 
 struct Stack {
-    std::vector<int> contexts{0};  // one per level, the menu bar's first
+    std::vector<int> contexts{0};  // one per level that takes part in the help, the menu bar's first
     std::vector<std::unique_ptr<Level>> windows;
 };
 
@@ -95,8 +96,11 @@ WindowBox placed_box(int column, int row, int columns, int rows) {
     return b;
 }
 
-int open_box(const WindowBox& box, int help) {
+namespace {
+
+int push_box(const WindowBox& box, int help, bool takes_help) {
     auto level = std::make_unique<Level>();
+    level->takes_help = takes_help;
     level->box = placed_box(box.column, box.row, box.columns, box.rows);
     push_pointer_hidden();
     const bool saved = save_area(*level);
@@ -104,9 +108,24 @@ int open_box(const WindowBox& box, int help) {
     pop_pointer();
     if (!saved) return 0;
     stack.windows.push_back(std::move(level));
-    stack.contexts.push_back(help);
+    if (takes_help) stack.contexts.push_back(help);
     return 1;
 }
+
+int written_width(const std::vector<std::string>& lines) {
+    int widest = 0;
+    for (const std::string& t : lines) widest = std::max(widest, written_length(t));
+    return widest;
+}
+
+void write_lines(const std::vector<std::string>& lines) {
+    const WindowBox b = top_box();
+    for (std::size_t k = 0; k < lines.size(); ++k) text_as_written_at(b.column + 1, b.row + 1 + int(k), lines[k]);
+}
+
+}  // namespace
+
+int open_box(const WindowBox& box, int help) { return push_box(box, help, true); }
 
 WindowBox top_box() { return stack.windows.empty() ? WindowBox{} : stack.windows.back()->box; }
 
@@ -125,11 +144,14 @@ int open_window(const std::vector<std::string>& texts, int column, int row, int 
 }
 
 int open_text_window(const std::vector<std::string>& lines, int column, int row) {
-    int widest = 0;
-    for (const std::string& t : lines) widest = std::max(widest, written_length(t));
-    if (!open_box({column, row, widest + 2, int(lines.size()) + 2}, 1)) return 0;
-    const WindowBox b = top_box();
-    for (std::size_t k = 0; k < lines.size(); ++k) text_as_written_at(b.column + 1, b.row + 1 + int(k), lines[k]);
+    if (!open_box({column, row, written_width(lines) + 2, int(lines.size()) + 2}, 1)) return 0;
+    write_lines(lines);
+    return 1;
+}
+
+int open_side_window(const std::vector<std::string>& lines, int column, int row) {
+    if (!push_box({column, row, written_width(lines) + 2, int(lines.size()) + 2}, 0, false)) return 0;
+    write_lines(lines);
     return 1;
 }
 
@@ -143,8 +165,8 @@ void close_window() {
 
 void discard_window() {
     if (stack.windows.empty()) return;
+    if (stack.windows.back()->takes_help) stack.contexts.pop_back();
     stack.windows.pop_back();
-    stack.contexts.pop_back();
 }
 
 void reset_window_stack_for_tests() { clear_window_stack(); }

@@ -46,6 +46,10 @@ int open_window(const std::vector<std::string>& texts, int column, int row, int 
 // A box for lines shown exactly as written, '&' included (a help page): as open_window with
 // nothing highlighted, (longest line + 2) cells wide.
 int open_text_window(const std::vector<std::string>& lines, int column, int row);
+// The same box for a list the user reads while a command's dialogs ask (the section positions):
+// it covers the screen like any level but takes no help context, so that the dialogs over it
+// keep the contexts of their menu item.
+int open_side_window(const std::vector<std::string>& lines, int column, int row);
 // Restores the screen under the top level and pops it.
 void close_window();
 // Pops the top level and forgets what it covered, leaving the screen as it is (a restart redraws

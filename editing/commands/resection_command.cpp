@@ -60,7 +60,7 @@ std::optional<std::vector<float>> interpolated_stem_positions(int n) {
         const float d = hull.y_offset[i - 1][0] - hull.y_offset[i][0];
         if (!(d > 0.0f)) continue;
         const int row = rows.next();
-        char label[16];
+        char label[32];
         std::snprintf(label, sizeof label, "%2d and %2d: ", i, i + 1);
         text_at(TEXT_AREA_COLUMN, row, label);
         int16_t count = int16_t(std::max(0.0f, std::trunc(d / h) - 1.0f));
@@ -93,7 +93,7 @@ std::vector<float> specified_positions(int n) {
             float next = v;
             for (int k = i; k < n; ++k, next += h) p[std::size_t(k)] = next;
             const int row = rows.next();
-            char label[16];
+            char label[32];
             std::snprintf(label, sizeof label, "Section %2d: ", i);
             text_at(TEXT_AREA_COLUMN, row, label);
             const bool typed = enter_real(p[std::size_t(i)], 10, TEXT_AREA_COLUMN + FIELD_OFFSET, row) == NumberEntry::stored;

@@ -47,7 +47,9 @@ TEST_F(Session, OrientateRefusalsLeaveTheLines) {
         const int lines = hull.line_count;
         reset_everything();
         EXPECT_EQ(run(c.keys, example("sailer.hud")), 2);
-        if (c.message) EXPECT_TRUE(has(snap("said"), c.message)) << snap("said");
+        if (c.message) {
+            EXPECT_TRUE(has(snap("said"), c.message)) << snap("said");
+        }
         EXPECT_EQ(hull.line_count, lines);
         EXPECT_EQ(hull.tanks.count, c.tanks);
     }

@@ -47,7 +47,9 @@ TEST_F(Session, AlterSectioningCancelledOrRefusedChangesNothing) {
         SCOPED_TRACE(c.keys);
         reset_everything();
         EXPECT_EQ(run(c.keys, example("sailer.hud")), 2);
-        if (c.message) EXPECT_TRUE(has(snap("said"), c.message)) << snap("said");
+        if (c.message) {
+            EXPECT_TRUE(has(snap("said"), c.message)) << snap("said");
+        }
         EXPECT_EQ(write_hull_text(), before);
     }
 }

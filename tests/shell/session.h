@@ -20,8 +20,10 @@
 #include "devices/golden.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "editing/commands/partial_line_command.h"
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/smoothing_graphs.h"
+#include "editing/commands/transform_commands.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "platform/key_script.h"
@@ -69,6 +71,8 @@ protected:
         reset_stat_commands_for_tests();
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
+        reset_partial_line_dialog();
+        reset_multiply_add_dialog();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 

@@ -1,0 +1,44 @@
+// Converting a design between metric and imperial units.
+#include "core/hull.h"
+#include "core/settings.h"
+#include "editing/hull_transform.h"
+#include "hydrostatics/float_condition.h"
+
+namespace {
+
+constexpr float FEET_TO_METRES = 0.3048f;
+constexpr float METRES_TO_FEET = 3.28084f;
+// From the old system's mass unit to the new one's: kg to lb, tonne to ton, lb to kg, ton to tonne.
+constexpr float MASS_FACTORS[4] = {2.2046f, 0.9841964f, 0.453597f, 1.0160572f};
+
+bool feet_system(int units) { return units == 2 || units == 3; }
+
+// z_control is a fraction along the curve and keeps its value.
+void scale_line_lengths(float f) {
+    for (int line = 0; line < hull.total_line_count; ++line)
+        for (int k = 0; k < hull.section_count; ++k) {
+            hull.y_offset[line][k] *= f;
+            hull.z_offset[line][k] *= f;
+            hull.y_control[line][k] *= f;
+        }
+    for (int line = 0; line < hull.line_count; ++line) hull.stem_radius[std::size_t(line)] *= f;
+}
+
+}  // namespace
+
+int converted_units(int units) { return (units + 2) % 4; }
+
+void convert_units() {
+    const int old_units = settings.units & 3;
+    float_condition.displacement *= MASS_FACTORS[old_units];
+    const float f = feet_system(old_units) ? FEET_TO_METRES : METRES_TO_FEET;
+    for (int k = 0; k < hull.section_count; ++k) hull.section_x[std::size_t(k)] *= f;
+    scale_line_lengths(f);
+    float_condition.sinkage *= f;
+    float_condition.lcg *= f;
+    float_condition.vcg *= f;
+    hull.transom_height *= f;
+    hull.transom_radius *= f;
+    settings.units = int16_t(converted_units(old_units));
+    hull.design_changed = 1;
+}
