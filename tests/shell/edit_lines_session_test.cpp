@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string loaded_text(const std::string& path) {
-    EXPECT_TRUE(load_hull_file(path).ok);
-    return write_hull_text();
-}
-
 // Every row's offsets at every section.
 struct Offsets {
     std::vector<std::vector<float>> y, z;

@@ -7,11 +7,6 @@ namespace {
 
 // The design as its file would hold it, and then the same hull read afresh.
 std::string design_text() { return write_hull_text(); }
-std::string loaded_text(const std::string& path) {
-    EXPECT_TRUE(load_hull_file(path).ok);
-    return write_hull_text();
-}
-
 TEST_F(Session, TransomDialogChangesTheRakeAndCtrlZUndoesIt) {
     EXPECT_EQ(run("ET{Snap dialog}{Tab}20{Enter}{Esc}{Snap changed}", example("sailer.hud")), 2);
     const std::string dialog = snap("dialog");

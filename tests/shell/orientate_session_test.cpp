@@ -5,11 +5,6 @@
 
 namespace {
 
-std::string loaded_text(const std::string& path) {
-    EXPECT_TRUE(load_hull_file(path).ok);
-    return write_hull_text();
-}
-
 TEST_F(Session, OrientateToWaterlinesDeletesTheTanksAndCtrlZRestoresAll) {
     EXPECT_EQ(run("EO{Snap warning}{Enter}{Snap tanks}{Enter}{Snap dialog}0.5{Tab}{Tab}{Down}{Down}{Enter}{Esc}",
                   example("sailer.hud")),

@@ -5,11 +5,6 @@
 
 namespace {
 
-std::string loaded_text(const std::string& path) {
-    EXPECT_TRUE(load_hull_file(path).ok);
-    return write_hull_text();
-}
-
 TEST_F(Session, AlterSectioningRetainingTheStemThenCtrlZ) {
     EXPECT_EQ(run("EA{Snap warning}{Enter}{Snap dialog}13{Enter}{Snap listing}{Enter}{Esc}{Ctrl-Z}{Snap undone}",
                   example("sailer.hud")),

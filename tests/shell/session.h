@@ -20,6 +20,7 @@
 #include "devices/golden.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "core/hull_file.h"
 #include "editing/commands/partial_line_command.h"
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/smoothing_graphs.h"
@@ -89,6 +90,13 @@ protected:
         ProgramOptions options{hull_file, {folder}};
         if (with_help) options.data_folders.push_back(help_folder());
         return run_program(*screen, options);
+    }
+
+    // A hull file's text as the program writes it, the file being loaded for it (the design a
+    // command's undo must give back).
+    static std::string loaded_text(const std::string& path) {
+        EXPECT_TRUE(load_hull_file(path).ok);
+        return write_hull_text();
     }
 
     // The screen's text when the program stopped, one line per row.

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string loaded_text(const std::string& path) {
-    EXPECT_TRUE(load_hull_file(path).ok);
-    return write_hull_text();
-}
-
 // Line 2's lateral offsets of the trawler as loaded.
 std::vector<float> loaded_row(int line) {
     EXPECT_TRUE(load_hull_file(std::string(NAVILUNE_EXAMPLES) + "/trawler.hud").ok);
