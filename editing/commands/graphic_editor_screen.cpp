@@ -45,11 +45,12 @@ std::string tick_label(float value, float spacing) {
     return text;
 }
 
-// The first multiple of the spacing at or above a value.
-float first_tick(float from, float spacing) { return std::ceil(from / spacing) * spacing; }
+// The index of the first multiple of the spacing at or above a value; ticks are whole
+// multiples, so that the one at zero is exactly zero.
+long first_tick(float from, float spacing) { return long(std::ceil(from / spacing)); }
 
 // Across the bottom margin: ticks at every multiple of the spacing inside the window, labels
-// below them.
+// below them where they do not run into the one before.
 void lateral_scale() {
     const ViewSettings& vs = view_settings;
     const float w = vs.window_x_max - vs.window_x_min, h = vs.window_y_max - vs.window_y_min;
@@ -57,16 +58,20 @@ void lateral_scale() {
     const float axis = vs.window_y_min + 0.09f * h, tick = 0.015f * h;
     const float from = vs.window_x_min + 0.1f * w, to = vs.window_x_max - 0.05f * w;
     const float char_width = w / 64.0f;
-    float first = first_tick(from, spacing), last = first;
-    for (int k = 0; k < 200; ++k) {
-        const float y = first + float(k) * spacing;
+    const long first = first_tick(from, spacing);
+    float last = float(first) * spacing, label_end = -1.0e30f;
+    for (long j = first; j < first + 200; ++j) {
+        const float y = float(j) * spacing;
         if (y > to) break;
         last = y;
         line_to(y, axis, y, axis + tick);
         const std::string text = tick_label(y, spacing);
-        label_at(y - 0.5f * float(text.size()) * char_width, axis - 0.2f * tick, text);
+        const float start = y - 0.5f * float(text.size()) * char_width;
+        if (start < label_end) continue;
+        label_at(start, axis - 0.2f * tick, text);
+        label_end = start + (float(text.size()) + 1.0f) * char_width;
     }
-    line_to(first, axis, last, axis);
+    line_to(float(first) * spacing, axis, last, axis);
 }
 
 // Up the left margin: ticks at every multiple of the spacing, labels at their left showing the
@@ -79,16 +84,17 @@ void vertical_scale() {
     // Stored z grows downwards: the bottom of the window is its largest z.
     const float deepest = vs.window_y_min + 0.15f * h, highest = vs.window_y_max - 0.15f * h;
     const float char_width = w / 64.0f, char_height = h / 30.0f;
-    float first = first_tick(highest, spacing), last = first;
-    for (int k = 0; k < 200; ++k) {
-        const float z = first + float(k) * spacing;
+    const long first = first_tick(highest, spacing);
+    float last = float(first) * spacing;
+    for (long j = first; j < first + 200; ++j) {
+        const float z = float(j) * spacing;
         if (z > deepest) break;
         last = z;
         line_to(axis, z, axis + tick, z);
-        const std::string text = tick_label(z * settings.z_sign, spacing);
+        const std::string text = tick_label(z * settings.z_sign + 0.0f, spacing);
         label_at(axis - (float(text.size()) + 0.5f) * char_width, z + 0.5f * char_height, text);
     }
-    line_to(axis, first, axis, last);
+    line_to(axis, float(first) * spacing, axis, last);
 }
 
 // The waterline of the floating condition across the section, heeled, labelled "WL".

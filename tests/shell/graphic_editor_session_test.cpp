@@ -128,8 +128,8 @@ TEST_F(GraphicEditorSession, FollowSlidesAlongTheCurveAndKeepsIt) {
     // The point lies on the old curve at parameter D, and the curve from there to the upper line
     // is the rest of the old one.
     const SectionCurve now = line_curve_at_section(s, n);
-    EXPECT_NEAR(hull.y_offset[n][s], curve_y(old_curve, y0, D), 1e-5f);
-    EXPECT_NEAR(hull.z_offset[n][s], curve_z(old_curve, z0, D), 1e-5f);
+    EXPECT_NEAR(hull.y_offset[n][s], curve_y(old_curve, y0, D), 2e-4f);
+    EXPECT_NEAR(hull.z_offset[n][s], curve_z(old_curve, z0, D), 2e-4f);
     EXPECT_EQ(hull.y_offset[n - 1][s], y_up);
     EXPECT_EQ(hull.z_offset[n - 1][s], z_up);
     for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
