@@ -297,15 +297,42 @@ TEST_F(GraphicEditorSession, F1ShowsTheEditorsOwnPage) {
     EXPECT_TRUE(has(snap("help"), "GRAPHIC SECTION EDITOR")) << snap("help");
 }
 
-TEST_F(GraphicEditorSession, ZoomNarrowsTheWindowAndAlsoPlotAsksForSections) {
+// Pixels of one colour in the drawing area inside its frame.
+int pixels_of_colour(const Framebuffer& frame, int colour) {
+    const DeviceState& d = current_device;
+    const PixelArea a{d.area_left + 1, d.area_top + 1, d.area_right - 1, d.area_bottom - 1};
+    int count = 0;
+    for (int y = a.top; y <= a.bottom; ++y)
+        for (int x = a.left; x <= a.right; ++x) count += frame.pixel(x, y) == colour;
+    return count;
+}
+
+TEST_F(GraphicEditorSession, ZoomNarrowsTheWindowAndAlsoPlotDrawsTheSectionsListed) {
     EXPECT_EQ(run("EE1{Enter}", example("sailer.hud")), 2);
     const float fitted = view_settings.window_x_max - view_settings.window_x_min;
+    const int section_colour_before = pixels_of_colour(screen->frame, 2);
     reset_everything();
     EXPECT_EQ(run("EE1{Enter}Z{Enter}", example("sailer.hud")), 2);
     EXPECT_NEAR(view_settings.window_x_max - view_settings.window_x_min, 0.5f * fitted, 0.01f * fitted);
     reset_everything();
-    EXPECT_EQ(run("EE1{Enter}A{Snap asked}", example("sailer.hud")), 2);
+    EXPECT_EQ(run("EE1{Enter}A{Snap asked}0,4{Enter}", example("sailer.hud")), 2);
     EXPECT_TRUE(has(snap("asked"), "Also plot which section numbers (n,n,..):")) << snap("asked");
+    // Two more sections in the sections' colour; the key bar is back.
+    EXPECT_GT(pixels_of_colour(screen->frame, 2), section_colour_before + 200);
+    EXPECT_TRUE(has(grid(), "Offs Cont Foll")) << grid();
+}
+
+TEST_F(GraphicEditorSession, ModeChangesEraseWhatTheyDrew) {
+    // Each mode change draws the section again in the old mode (erasing it) and then in the new
+    // one: after going round the modes the screen is the one on entry.
+    EXPECT_EQ(run("EE3{Enter}", example("sailer.hud")), 2);
+    const Framebuffer on_entry = screen->frame;
+    reset_everything();
+    EXPECT_EQ(run("EE3{Enter}C", example("sailer.hud")), 2);
+    EXPECT_NE(screen->frame.pixels, on_entry.pixels) << "Control mode adds the end tangents";
+    reset_everything();
+    EXPECT_EQ(run("EE3{Enter}CFCOCO", example("sailer.hud")), 2);
+    EXPECT_EQ(screen->frame.pixels, on_entry.pixels);
 }
 
 }  // namespace
