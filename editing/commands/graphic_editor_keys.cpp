@@ -2,8 +2,8 @@
 // move a point or a control point, redraw, zoom, the sections plotted behind, and undo.
 #include <span>
 
-#include "editing/commands/graphic_editor_state.h"
 #include "devices/text_cells.h"
+#include "editing/commands/graphic_editor_state.h"
 #include "editing/section_points.h"
 #include "ui/field_editors.h"
 #include "ui/key_codes.h"
@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* ALSO_PROMPT = "Also plot which section numbers (n,n,..): ";
-constexpr int MESSAGE_FIELD_COLUMNS = 58;
+constexpr int MESSAGE_ROW = 2;  // where show_prompt writes
 
 // A mode changed with the section shown in the old one: erased, then drawn in the new one.
 void set_mode(GraphicEditor& e, EditMode mode, bool follow) {
@@ -79,7 +79,7 @@ void zoom(GraphicEditor& e) {
 void also_plot(GraphicEditor& e) {
     show_prompt(ALSO_PROMPT);
     const int length = shown_length(ALSO_PROMPT);
-    edit_index_list(TEXT_AREA_COLUMN + length, 2, MESSAGE_FIELD_COLUMNS - length, std::span<int16_t>(e.also),
+    edit_index_list(TEXT_AREA_COLUMN + length, MESSAGE_ROW, CHARACTER_BUFFER_COLUMNS - length, std::span<int16_t>(e.also),
                     e.also_text);
     full_redraw(e);
 }
