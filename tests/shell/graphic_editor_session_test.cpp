@@ -231,6 +231,13 @@ TEST_F(GraphicEditorSession, AClickPicksTheNearestPointAndADragMovesIt) {
     }
     EXPECT_EQ(hull.design_changed, 1);
 
+    // The pointer jumps onto the point picked, and stays there while the button is held.
+    reset_everything();
+    EXPECT_EQ(run("EE1{Enter}{Press " + std::to_string(x + 3) + " " + std::to_string(y - 2) + "}", path), 2);
+    EXPECT_EQ(screen->mouse().x, x);
+    EXPECT_EQ(screen->mouse().y, y);
+    EXPECT_EQ(values_at(1), before);
+
     // A click alone selects the point and moves nothing: Left then moves the picked line.
     reset_everything();
     EXPECT_EQ(run("EE1{Enter}{Click " + std::to_string(x + 3) + " " + std::to_string(y - 2) + "}{Left}", path), 2);
