@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/section_editor_geometry.h"
 #include "geometry/quick_real.h"
 #include "geometry/section_curve.h"
 
@@ -17,16 +18,6 @@ bool exists(int line, int i) { return line >= 0 && hull.first_section[line] <= i
 float degrees(float y, float x) {
     if (y == 0.0f && x == 0.0f) return 0.0f;
     return float(std::atan2(double(y), double(x)) * DEGREES_PER_RADIAN);
-}
-
-// The carry handed to line L's curve at section i: the walk over the lines above it.
-TangentCarry carry_into(int i, int line) {
-    TangentCarry carry;
-    for (int k = 1; k < line; ++k) {
-        if (!line_exists_at(k, i)) continue;
-        carry = carry_tangent(section_curve(i, k, carry), carry);
-    }
-    return carry;
 }
 
 float derived_value(int line, Quantity q, int i) {
@@ -59,17 +50,6 @@ SectionRange common_range(int a, int b) {
     return {std::max(hull.first_section[a], hull.first_section[b]), std::min(hull.last_section[a], hull.last_section[b])};
 }
 
-// Line L's curve control values from its control point (c_y, c_z) at section i.
-void set_controls_from_point(int line, int i, float c_y, float c_z) {
-    const int upper = upper_line(i, line);
-    const float y = hull.y_offset[line][i], z = hull.z_offset[line][i];
-    const float dy = hull.y_offset[upper][i] - y, dz = z - hull.z_offset[upper][i];
-    const float Z = z - c_z, Y = c_y - y;
-    hull.z_control[line][i] = dz == 0.0f ? 1.0f : Z / dz;
-    const TangentCarry t = carry_into(i, line);
-    hull.y_control[line][i] = t.t_z != 0.0f ? Y - dy + (t.t_y / t.t_z) * (dz - Z) : Y - dy;
-}
-
 // Turns a control point about the line's point (own curve) or the upper line's point (the next
 // line's curve) onto direction theta, keeping its lateral offset or its height.
 void turn_control_point(int curve_line, int i, float origin_y, float origin_z, float theta, Movement how) {
@@ -85,7 +65,7 @@ void turn_control_point(int curve_line, int i, float origin_y, float origin_z, f
         if (std::fabs(sn) <= 0.0001) return;
         d_y = float(double(d_up) * cs / sn);
     }
-    set_controls_from_point(curve_line, i, origin_y + d_y, origin_z - d_up);
+    place_control_point(i, curve_line, origin_y + d_y, origin_z - d_up);
 }
 
 void move_chord(int line, Quantity q, int i, float v, LineToChange who, Movement how) {
@@ -181,12 +161,12 @@ void apply_quantity(int line, Quantity q, const QuantityRow& values, const Quant
         switch (q) {
             case Quantity::control_point_lateral: {
                 const SectionCurve c = line_curve_at_section(i, line);
-                set_controls_from_point(line, i, v, hull.z_offset[line][i] - 0.5f * c.az1);
+                place_control_point(i, line, v, hull.z_offset[line][i] - 0.5f * c.az1);
                 break;
             }
             case Quantity::control_point_height: {
                 const SectionCurve c = line_curve_at_section(i, line);
-                set_controls_from_point(line, i, hull.y_offset[line][i] + 0.5f * c.ay1, v);
+                place_control_point(i, line, hull.y_offset[line][i] + 0.5f * c.ay1, v);
                 break;
             }
             case Quantity::angle_to_previous_control:

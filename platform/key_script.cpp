@@ -82,7 +82,9 @@ std::string parse_brace(const std::string& inside, std::vector<ScriptEvent>& out
         }
     }
     const bool click = same_name(head, "Click"), right = same_name(head, "RightClick");
-    if (click || right || same_name(head, "Move")) {
+    // A drag is the left button pressed, moves while it is held, and the release.
+    const bool press = same_name(head, "Press"), release = same_name(head, "Release");
+    if (click || right || press || release || same_name(head, "Move")) {
         long long x = 0, y = 0;
         if (words.size() != 3 || !read_int(words[1], x) || !read_int(words[2], y) || x < 0 || y < 0 ||
             x > 100000 || y > 100000)
@@ -95,6 +97,9 @@ std::string parse_brace(const std::string& inside, std::vector<ScriptEvent>& out
             e.kind = ScriptEvent::PRESS;
             out.push_back(e);
             e.kind = ScriptEvent::RELEASE;
+        } else if (press || release) {
+            e.button = LEFT_BUTTON;
+            e.kind = press ? ScriptEvent::PRESS : ScriptEvent::RELEASE;
         } else {
             e.kind = ScriptEvent::MOVE;
         }

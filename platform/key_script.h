@@ -27,7 +27,7 @@ struct KeyScript {
 // Each character is one keystroke as the key reader receives it; line breaks are ignored.
 // Braces: {Enter} {Esc} {Tab} {ShiftTab} {Backspace} {Up} {Down} {Left} {Right} {PgUp} {PgDn}
 // {Home} {End} {Ins} {Del} {F1}..{F10} {Alt-X} {Ctrl-X} {Brace} {Click X Y} {RightClick X Y} {Move X Y}
-// {Snap NAME} {Wait N}.
+// {Press X Y} {Release X Y} (the left button held for a drag) {Snap NAME} {Wait N}.
 KeyScript parse_key_script(const std::string& text);
 
 // The PC scan code of the letter or digit on a key (Alt-letters and Alt-digits send these), or 0.

@@ -127,6 +127,11 @@ void write_lines(const std::vector<std::string>& lines) {
 
 int open_box(const WindowBox& box, int help) { return push_box(box, help, true); }
 
+void open_help_level(int help) {
+    stack.windows.push_back(std::make_unique<Level>());  // covers nothing: closing restores nothing
+    stack.contexts.push_back(help);
+}
+
 WindowBox top_box() { return stack.windows.empty() ? WindowBox{} : stack.windows.back()->box; }
 
 int open_window(const std::vector<std::string>& texts, int column, int row, int highlighted) {

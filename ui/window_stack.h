@@ -37,6 +37,9 @@ WindowBox placed_box(int column, int row, int columns, int rows);
 // when that fails the out-of-memory recovery has run and nothing is opened), clears and frames it,
 // and pushes a level with the given help context. 1 on success, 0 otherwise.
 int open_box(const WindowBox& box, int help);
+// A level with a help context and no box, for a screen that is not a dialog (an editor drawn
+// over the drawing area), so that F1 finds that screen's own page; close_window takes it away.
+void open_help_level(int help);
 // The box of the top level.
 WindowBox top_box();
 // A box for texts: (widest text + 2) cells wide and (number of texts + 2) high, the texts written

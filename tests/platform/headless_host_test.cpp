@@ -72,6 +72,19 @@ TEST(HeadlessHost, AClickHoldsTheButtonUntilTheNextWait) {
     EXPECT_EQ(h.mouse().buttons, 0);
 }
 
+TEST(HeadlessHost, APressHoldsTheButtonThroughMovesUntilTheRelease) {
+    HeadlessHost h = host_playing("{Press 30 40}{Move 50 60}{Release 70 80}");
+    h.wait_for_input();
+    EXPECT_EQ(h.mouse().buttons, LEFT_BUTTON);
+    h.wait_for_input();
+    EXPECT_EQ(h.mouse().buttons, LEFT_BUTTON);
+    EXPECT_EQ(h.mouse().x, 50);
+    EXPECT_EQ(h.mouse().y, 60);
+    h.wait_for_input();
+    EXPECT_EQ(h.mouse().buttons, 0);
+    EXPECT_EQ(h.mouse().x, 70);
+}
+
 TEST(HeadlessHost, SnapshotsWriteTheScreenAndItsTextGrid) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "navilune_snap_test";
     std::filesystem::create_directories(dir);

@@ -69,6 +69,21 @@ TEST(KeyScript, ClicksPressAndReleaseMovesOnlyMove) {
     EXPECT_EQ(s.events[4].x, 5);
 }
 
+TEST(KeyScript, PressAndReleaseHoldTheLeftButtonForADrag) {
+    const KeyScript s = parse_key_script("{Press 10 20}{Move 30 40}{Release 50 60}");
+    ASSERT_TRUE(s.ok) << s.error;
+    ASSERT_EQ(s.events.size(), 3u);
+    EXPECT_EQ(s.events[0].kind, ScriptEvent::PRESS);
+    EXPECT_EQ(s.events[0].button, LEFT_BUTTON);
+    EXPECT_EQ(s.events[0].x, 10);
+    EXPECT_EQ(s.events[0].y, 20);
+    EXPECT_EQ(s.events[1].kind, ScriptEvent::MOVE);
+    EXPECT_EQ(s.events[2].kind, ScriptEvent::RELEASE);
+    EXPECT_EQ(s.events[2].button, LEFT_BUTTON);
+    EXPECT_EQ(s.events[2].x, 50);
+    EXPECT_EQ(s.events[2].y, 60);
+}
+
 TEST(KeyScript, SnapshotsAndWaits) {
     const KeyScript s = parse_key_script("{Snap after open}{Wait 150}");
     ASSERT_TRUE(s.ok) << s.error;
@@ -81,7 +96,8 @@ TEST(KeyScript, SnapshotsAndWaits) {
 
 TEST(KeyScript, UnreadableScriptsSayWhatAndWhere) {
     const char* bad[] = {"ab{Enter", "{Nope}", "{Click 1}", "{Click -1 2}", "{Wait x}", "{Wait -3}",
-                         "{Snap}", "{Alt-#}", "{}", "{Move 1 2 3}", "{Ctrl-1}"};
+                         "{Snap}", "{Alt-#}", "{}", "{Move 1 2 3}", "{Ctrl-1}", "{Press 1}",
+                         "{Release x 2}"};
     for (const char* text : bad) {
         const KeyScript s = parse_key_script(text);
         EXPECT_FALSE(s.ok) << text;

@@ -12,6 +12,7 @@
 #include "ui/mouse.h"
 #include "ui/pull_down.h"
 #include "views/commands/view_commands.h"
+#include "views/commands/zoom_box.h"
 #include "views/view_transform.h"
 
 namespace {
@@ -156,14 +157,8 @@ bool zoomable(CommandHandler command) {
 
 }  // namespace
 
-void view_zoom() {
-    // The box is mapped through the scale of the last drawing, which is the last command's view
-    // only while that command is the one last chosen: any other command (a plot, a file read)
-    // may have drawn since, or changed the design.
-    const CommandHandler view = last_command;
-    if (!zoomable(view)) return;
+void choose_zoom_window() {
     const DeviceState& d = current_device;
-    if (!is_screen_slot(d.slot)) return;
     const int w = d.area_right - d.area_left, h = d.area_bottom - d.area_top;
     Box b{{d.area_left + w / 4, d.area_right - w / 4}, {d.area_top + h / 4, d.area_bottom - h / 4}};
     xor_box(b);
@@ -173,6 +168,16 @@ void view_zoom() {
         take_box(b);
     else
         restore_fitted_window();
+}
+
+void view_zoom() {
+    // The box is mapped through the scale of the last drawing, which is the last command's view
+    // only while that command is the one last chosen: any other command (a plot, a file read)
+    // may have drawn since, or changed the design.
+    const CommandHandler view = last_command;
+    if (!zoomable(view)) return;
+    if (!is_screen_slot(current_device.slot)) return;
+    choose_zoom_window();
     view_settings.refit = 0;
     view();
     view_settings.refit = 1;
