@@ -51,7 +51,9 @@ void shorten_lower_curve(int s, int a, int c, const SectionCurve& k, float x, fl
     hull.z_control[c][s] = p + p2 == 0.0f ? 1.0f : 0.5f * p / (p + p2);
     hull.y_control[c][s] = z_up == 0.0f ? 0.0f : (y_up / z_up) * (0.5f * p + p2) - (0.5f * x * k.ay1 + x * x * k.ay2);
     if (a >= 1) {
-        const float d = hull.z_offset[a][s] - hull.z_offset[a - 1][s];
+        // The upper curve runs from the nearest line above that exists here (line a - 1 wherever
+        // that line exists).
+        const float d = hull.z_offset[a][s] - hull.z_offset[upper_line(s, a)][s];
         hull.z_control[a][s] = d == 0.0f ? 1.0f : z_up / d;
     }
 }
