@@ -14,15 +14,6 @@ namespace {
 
 LineArray* const arrays[] = {&hull.y_offset, &hull.z_offset, &hull.y_control, &hull.z_control};
 
-struct Point2 {
-    float y, z;
-};
-
-Point2 curve_point(int s, int line, float t) {
-    const SectionCurve c = line_curve_at_section(s, line);
-    return {curve_y(c, hull.y_offset[line][s], t), curve_z(c, hull.z_offset[line][s], t)};
-}
-
 // Four hull lines over five sections, then a tank of two lines; the stem on the keel (line 3).
 void make_hull_with_tank() {
     make_hull(6, 5);

@@ -8,15 +8,6 @@
 
 namespace {
 
-struct Point2 {
-    float y, z;
-};
-
-Point2 curve_point(int s, int line, float t) {
-    const SectionCurve c = line_curve_at_section(s, line);
-    return {curve_y(c, hull.y_offset[line][s], t), curve_z(c, hull.z_offset[line][s], t)};
-}
-
 // Three lines at one section: deck edge, a chine and the keel, the lower curves bent.
 void make_section() {
     make_hull(3, 3);

@@ -10,6 +10,7 @@
 #include "core/hull.h"
 #include "core/hull_file.h"
 #include "core/settings.h"
+#include "geometry/section_curve.h"
 #include "views/project_point.h"
 
 // An empty design of the given size: every line over every section, zero offsets, straight
@@ -33,6 +34,15 @@ inline void set_point(int line, int section, float y, float z, float yc = 0.0f, 
     hull.z_offset[line][section] = z;
     hull.y_control[line][section] = yc;
     hull.z_control[line][section] = zc;
+}
+
+// A point of line's section curve at s, parameter t (0 at the line, 1 at the line above).
+struct Point2 {
+    float y, z;
+};
+inline Point2 curve_point(int s, int line, float t) {
+    const SectionCurve c = line_curve_at_section(s, line);
+    return {curve_y(c, hull.y_offset[line][s], t), curve_z(c, hull.z_offset[line][s], t)};
 }
 
 inline void load_example(const std::string& name) {
