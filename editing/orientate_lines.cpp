@@ -161,8 +161,15 @@ bool make_rows(int count) {
 bool rebuild_line_list() {
     const int last_hull_line = hull.line_count - 1;
     int kept = 0;
-    for (int h = hull.line_count; h < hull.total_line_count; ++h)
-        if (hull.first_section[h] <= hull.last_section[h]) copy_row(hull.line_count + kept++, h);
+    for (int h = hull.line_count; h < hull.total_line_count; ++h) {
+        if (hull.first_section[h] > hull.last_section[h]) continue;
+        // Every section holds a point of the new line (where its plane misses, on line 0 or the
+        // stem line), and the line runs over all of them: a line that ended where its plane
+        // leaves the hull would change the statics between the sections there.
+        hull.first_section[h] = 0;
+        hull.last_section[h] = int16_t(hull.section_count - 1);
+        copy_row(hull.line_count + kept++, h);
+    }
     const int extra = hull.line_count + kept;
     copy_row(extra, last_hull_line);
     for (int k = 1; k <= kept + 1; ++k) copy_row(k, hull.line_count - 1 + k);

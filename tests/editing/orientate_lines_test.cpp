@@ -78,21 +78,33 @@ TEST(OrientateLines, ATinyIntervalIsRefusedAtOnceAndTheDesignKept) {
     EXPECT_EQ(write_hull_text(), before);
 }
 
-// The new lines follow the old section curves, so the sections keep their areas; the statics
-// between sections depend on the lines' longitudinal fits, which change with the lines (waterlines
-// that run out where they meet the keel): the sailer's four waterlines keep its volume within 1 %.
-TEST(OrientateLines, WaterlinesKeepTheSailersDisplacement) {
-    load_example("sailer.hud");
-    hull.tanks.count = 0;
-    hull.total_line_count = hull.line_count;
-    const HullStatics before = evaluate_statics(0.0f);
-    const int mid = hull.section_count / 2;
-    const float depth = hull.z_offset[hull.line_count - 1][mid] - hull.z_offset[0][mid];
-    EXPECT_EQ(orientate(PlaneFamily::waterlines, 0.0f, depth / 4.0f), "");
-    EXPECT_EQ(hull.line_count, 6);
-    const HullStatics after = evaluate_statics(0.0f);
-    EXPECT_NEAR(after.volume, before.volume, 0.01f * before.volume);
-    EXPECT_NEAR(after.max_section_area, before.max_section_area, 0.005f * before.max_section_area);
+// The new lines follow the old section curves and run over every section (on line 0 or the stem
+// line where their plane misses), so that the statics between sections see the same hull: the
+// trawler's eight waterlines and the sailer's four keep the volume within 1 %.
+TEST(OrientateLines, WaterlinesKeepTheExampleHullsDisplacement) {
+    const struct {
+        const char* name;
+        float per_depth;
+    } cases[] = {{"trawler.hud", 8.0f}, {"sailer.hud", 4.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load_example(c.name);
+        hull.tanks.count = 0;
+        hull.total_line_count = hull.line_count;
+        const HullStatics before = evaluate_statics(0.0f);
+        const int mid = hull.section_count / 2;
+        const float depth = hull.z_offset[hull.line_count - 1][mid] - hull.z_offset[0][mid];
+        EXPECT_EQ(orientate(PlaneFamily::waterlines, 0.0f, depth / c.per_depth), "");
+        EXPECT_GT(hull.line_count, 5);
+        for (int line = 0; line < hull.line_count; ++line) {
+            EXPECT_EQ(hull.first_section[line], 0) << line;
+            EXPECT_EQ(hull.last_section[line], hull.section_count - 1) << line;
+        }
+        const HullStatics after = evaluate_statics(0.0f);
+        EXPECT_NEAR(after.volume, before.volume, 0.01f * before.volume);
+        EXPECT_NEAR(after.lcb, before.lcb, 0.01f * before.lwl);
+        EXPECT_NEAR(after.max_section_area, before.max_section_area, 0.005f * before.max_section_area);
+    }
 }
 
 }  // namespace
