@@ -32,18 +32,23 @@ void resection_evenly(int n) {
 }
 
 // The statics integrate between sections, so a finer spacing finds a little more volume on the
-// same lines (the volume converges as the spacing halves again); going back to the old sections
-// gives the old hull.
+// same lines (the volume converges as the spacing halves again): within 0.5 % on the trawler's
+// eleven sections, within 1.5 % on the seven of the others. Going back to the old sections gives
+// the old hull.
 TEST(Resection, HalvedSpacingAndBackKeepTheShape) {
-    for (const char* name : examples) {
-        SCOPED_TRACE(name);
-        load_example(name);
+    const struct {
+        const char* name;
+        float volume_tolerance;
+    } cases[] = {{"trawler.hud", 0.005f}, {"planing.hud", 0.015f}, {"sailer.hud", 0.015f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load_example(c.name);
         const int n = hull.section_count;
         const Shape before = shape_at_load();
         resection_evenly(2 * n - 1);
         EXPECT_EQ(hull.section_count, 2 * n - 1);
         const Shape twice = shape_at_load();
-        EXPECT_NEAR(twice.volume, before.volume, 0.02 * before.volume);
+        EXPECT_NEAR(twice.volume, before.volume, c.volume_tolerance * before.volume);
         EXPECT_NEAR(twice.lcb, before.lcb, 0.005 * before.lwl);
         resection_evenly(4 * n - 3);
         const Shape four_times = shape_at_load();
