@@ -86,6 +86,13 @@ bool ask_list(const char* prompt, std::span<int16_t> flags, std::string& text) {
     return edit_index_list(column, MESSAGE_ROW, CHARACTER_BUFFER_COLUMNS - shown_length(prompt) - 1, flags, text) == 1;
 }
 
+// A typed section the values do not cover.
+std::string outside_message(const SmoothingScreen& s) {
+    char text[80];
+    std::snprintf(text, sizeof text, "Sections %d to %d only", s.range.first + (s.kept_section == s.range.first), s.range.last);
+    return text;
+}
+
 void smooth(SmoothingScreen& s) {
     std::array<int16_t, IGNORE_FLAGS> listed{};
     std::string text;
@@ -122,7 +129,11 @@ void type_value(SmoothingScreen& s) {
         wait_centiseconds(20);
         return;
     }
-    if (read != 2 || !s.range.holds(section) || section == s.kept_section) return;
+    if (read != 2) return;
+    if (!s.range.holds(section) || section == s.kept_section) {
+        ui_message(outside_message(s));
+        return;
+    }
     s.values[std::size_t(section)] = value * shown_sign(s);
     write_back(s);
 }
@@ -145,7 +156,11 @@ int ask_section(const SmoothingScreen& s) {
     int16_t section = int16_t(s.range.first);
     const NumberEntry e = enter_integer(section, 4, column, MESSAGE_ROW);
     if (last_read_was_click()) return nearest_section(s, mouse.last_click_x);
-    if (e != NumberEntry::stored || !s.range.holds(section)) return -1;
+    if (e != NumberEntry::stored) return -1;
+    if (!s.range.holds(section)) {
+        ui_message(outside_message(s));
+        return -1;
+    }
     return section;
 }
 

@@ -80,6 +80,8 @@ TEST_F(Session, SmoothingRefusals) {
         {"ES0{Enter}{Snap said}", "Line numbers run from 1 to"},
         {"ES2{Tab}{Down}{Enter}S1:10{Enter}{Snap said}", "NEED AT LEAST TWO"},
         {"ES2{Tab}{Enter}V-3 1{Enter}{Snap said}", "SYNTAX ERROR IN INPUT LINE"},
+        {"ES2{Tab}{Enter}V0 1{Enter}{Snap said}", "Sections 1 to 8 only"},
+        {"ES2{Tab}{Down}{Enter}P11{Enter}{Snap said}", "Sections 0 to 8 only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
