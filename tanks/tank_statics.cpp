@@ -132,7 +132,12 @@ TankStatics tank_statics(int t, float sinkage) {
 
 void tank_capacities() {
     for (int t = 0; t < hull.tanks.count; ++t) {
-        const TankTerms terms = integrate_tank(measure_tank(t), -1000.0f, 1.0f);
+        // Every point below the surface: a surface just above the tank's top. A surface far above
+        // would do the same in exact arithmetic, but the section areas are measured down from the
+        // surface, and at a great height the reduced-precision sums lose the tank's few per cent.
+        const Extent e = tank_extent(t);
+        const QuickReal margin = qr::larger(mul(0.01f, sub(e.bottom, e.top)), 0.001f);
+        const TankTerms terms = integrate_tank(measure_tank(t), sub(e.top, margin), 1.0f);
         hull.tanks.records[t].capacity = quick_neg(terms.volume);
     }
 }

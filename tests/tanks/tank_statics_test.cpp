@@ -24,6 +24,15 @@ TEST(TankStatics, TheCapacityIsTheTanksVolumeOnEitherSide) {
     }
 }
 
+TEST(TankStatics, TheCapacityOfATankOfAwkwardSizesKeepsItsLastFigures) {
+    // Sizes that are no short binary fractions: summed from a surface far above the tank, the
+    // reduced precision would lose several per cent of them.
+    upright_box();
+    append_rectangular_tank(3, 5, 0.3f, 0.7f, 0.0f, 0.35f);
+    EXPECT_TRUE(near_relative(hull.tanks.records[0].capacity, 0.4 * 0.35 * 2.0, 1e-4));
+    EXPECT_TRUE(near_relative(-tank_statics(0, 0.0f).terms.volume, 0.4 * 0.35 * 2.0, 1e-4)) << "full as it holds";
+}
+
 TEST(TankStatics, ALiquidSettlesAtTheLevelThatHoldsItsFill) {
     struct Case {
         int kind;
