@@ -160,3 +160,23 @@ TEST_F(TanksSession, StaticsSummaryWritesTheTankRowByRow) {
         EXPECT_NEAR(std::stod(field), expected[k], tolerance[k]) << "column " << k << ": " << rows[1];
     }
 }
+
+TEST_F(TanksSession, FillPositionClampsWhatTheTankCannotHold) {
+    const struct {
+        const char* keys;  // typed into the fill field of the sailer's percentage tank
+        float fill;
+    } cases[] = {{"150", 100.0f}, {"-5", 0.0f}, {"35", 35.0f}};
+    for (const auto& c : cases) {
+        reset_everything();
+        EXPECT_EQ(run_sailer(std::string("TF{Tab}") + c.keys + "{Enter}{Esc}"), 2) << c.keys;
+        EXPECT_EQ(hull.tanks.records[0].fill, c.fill) << c.keys;
+    }
+}
+
+TEST_F(TanksSession, TheTankFillPositionShowsFirstIsStillThereAfterADelete) {
+    // A second tank, chosen in Fill/position, then deleted: the dialog opens on tank 1 again.
+    EXPECT_EQ(run_sailer("TA{Enter}F2{Enter}D{Enter}{Enter}F{Snap fill}{Esc}{Esc}"), 2);
+    EXPECT_EQ(hull.tanks.count, 1);
+    EXPECT_TRUE(has(snap("fill"), "Tank ............... [1")) << snap("fill");
+    EXPECT_TRUE(has(snap("fill"), "Volume/% full .. [80")) << snap("fill");
+}
