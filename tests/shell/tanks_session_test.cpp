@@ -180,3 +180,18 @@ TEST_F(TanksSession, TheTankFillPositionShowsFirstIsStillThereAfterADelete) {
     EXPECT_TRUE(has(snap("fill"), "Tank ............... [1")) << snap("fill");
     EXPECT_TRUE(has(snap("fill"), "Volume/% full .. [80")) << snap("fill");
 }
+
+TEST_F(TanksSession, UnitsConversionTurnsAFixedVolumeIntoCubicFeet) {
+    // The sailer's tank holding a fixed 0.3 cubic metres.
+    std::string text = file_text(folder / "sailer.hud");
+    const std::size_t record = text.find("\n4 1 2 80 0.84\n");
+    ASSERT_NE(record, std::string::npos);
+    text.replace(record, 15, "\n4 1 1 0.3 0.84\n");
+    write_file("sailer.hud", text);
+    EXPECT_EQ(run_sailer("EU{Enter}{Esc}TL{Snap list}{Esc}{Esc}"), 2);
+    const double cube = 3.28084 * 3.28084 * 3.28084;
+    EXPECT_NEAR(hull.tanks.records[0].fill, 0.3 * cube, 1e-5 * 0.3 * cube);
+    EXPECT_NEAR(hull.tanks.records[0].capacity, 0.56 * cube, 2e-3 * 0.56 * cube);
+    // Still 0.3 / 0.56 of the tank.
+    EXPECT_TRUE(has(snap("list"), "     53.6, 10.594")) << snap("list");
+}
