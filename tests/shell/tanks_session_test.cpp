@@ -69,7 +69,8 @@ TEST_F(TanksSession, AddTankRefusesATankPastTheLineLimit) {
 }
 
 TEST_F(TanksSession, DeleteTankAsksWhichAndConfirmsAndCtrlZBringsItBack) {
-    EXPECT_EQ(run_sailer("TD{Snap index}{Enter}{Snap confirm}{Enter}{Esc}TL{Snap none}{Wait 400}{Esc}{Ctrl-Z}{Snap undone}"),
+    EXPECT_EQ(run_sailer("TD{Snap index}{Enter}{Snap confirm}{Enter}{Esc}"
+                         "TL{Snap none}{Wait 400}{Esc}{Ctrl-Z}{Snap undone}"),
               2);
     EXPECT_TRUE(has(snap("index"), "Tank indices run from 1 to 1")) << snap("index");
     EXPECT_TRUE(has(snap("index"), "be deleted ........... [")) << snap("index");

@@ -128,7 +128,8 @@ TEST(TankTable, FillsAreClampedToWhatTheirKindsCanHold) {
     const Case cases[] = {{1, 9.0f, TANK_CAPACITY}, {2, 150.0f, 100.0f}, {2, -5.0f, 0.0f}, {1, -1.0f, 0.0f},
                           {1, 3.0f, 3.0f},          {2, 60.0f, 60.0f},   {0, -7.0f, -7.0f}};
     for (const Case& c : cases)
-        append_rectangular_tank(TANK_FROM, TANK_TO, TANK_Y_IN, TANK_Y_OUT, TANK_Z_TOP, TANK_Z_BOTTOM, 1, c.kind, c.fill);
+        append_rectangular_tank(TANK_FROM, TANK_TO, TANK_Y_IN, TANK_Y_OUT, TANK_Z_TOP, TANK_Z_BOTTOM, 1, c.kind,
+                                c.fill);
     clamp_tank_fills();
     for (std::size_t t = 0; t < std::size(cases); ++t)
         EXPECT_NEAR(hull.tanks.records[t].fill, cases[t].clamped, 1e-5) << "tank " << t + 1;
