@@ -14,6 +14,7 @@
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
+#include "tanks/tank_statics.h"
 #include "views/view_options.h"
 
 namespace {
@@ -304,6 +305,7 @@ HullFileResult read_hull_text(std::string_view text) {
     if (parsed && commit(*parsed)) {
         forget_rulings();
         update_transom();
+        tank_capacities();
         reset_section_selection();
         hull.design_changed = 0;
         return {true, {}};

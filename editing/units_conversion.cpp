@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "editing/hull_transform.h"
 #include "hydrostatics/float_condition.h"
+#include "tanks/tank_statics.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ void scale_line_lengths(float f) {
     for (int line = 0; line < hull.line_count; ++line) hull.stem_radius[std::size_t(line)] *= f;
 }
 
+// A fixed-volume tank's fill is a volume in the old length unit; a percentage keeps its value.
+void convert_tank_volumes(float f) {
+    for (int t = 0; t < hull.tanks.count; ++t) {
+        TankRecord& tank = hull.tanks.records[t];
+        if (tank.kind == 1) tank.fill *= f * f * f;
+    }
+}
+
 }  // namespace
 
 int converted_units(int units) { return (units + 2) % 4; }
@@ -39,6 +48,8 @@ void convert_units() {
     float_condition.vcg *= f;
     hull.transom_height *= f;
     hull.transom_radius *= f;
+    convert_tank_volumes(f);
     settings.units = int16_t(converted_units(old_units));
     hull.design_changed = 1;
+    tank_capacities();
 }

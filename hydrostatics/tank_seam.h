@@ -1,7 +1,4 @@
 // Where the tanks' contents enter the statics and the heel moments.
-//
-// The tank statics are not built yet: until they are, these add nothing, which is also exactly
-// what a design without tanks needs. The tank work replaces the bodies in tank_seam.cpp.
 #pragma once
 
 #include "hydrostatics/section_pair.h"

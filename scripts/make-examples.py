@@ -178,11 +178,12 @@ def transom_tank(path):
             rows = [(y, z, yc, zc) for (y, z), (yc, zc) in zip(points, controls)]
         for row, values in zip(hull_lines, rows):
             row.append(values)
-    # The tank: two lines of its own between sections 3 and 5, a box in the bilge.
-    tank_top = [(0.8, 0.1, 0.0, 0.0) for _ in xs]
-    tank_bottom = [(0.4, 0.5, 0.0, 1.0) for _ in xs]
-    lines = hull_lines + [tank_top, tank_bottom]
-    extents = [(0, 6)] * 4 + [(3, 5), (3, 5)]
+    # The tank: a box in the bilge between sections 3 and 5, 0.4 wide and 0.35 high, its four
+    # straight sides going round inboard, bottom, outboard, top as Add tank makes them.
+    corners = [(0.3, 0.35), (0.7, 0.35), (0.7, 0.0), (0.3, 0.0)]
+    tank_lines = [[(y, z, 0.0, 1.0) for _ in xs] for y, z in corners]
+    lines = hull_lines + tank_lines
+    extents = [(0, 6)] * 4 + [(3, 5)] * 4
     tanks = [{"first_line": 4, "side": 1, "kind": 2, "fill": 80.0, "sg": 0.84}]
     write_hull(path, displacement=14.5, lcg=6.4, vcg=0.0, units=1, stem_line=3,
                transom_height=0.3, transom_angle=25.0, points_between_sections=1, xs=xs,

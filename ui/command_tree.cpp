@@ -14,6 +14,7 @@
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
+#include "tanks/commands/tank_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
@@ -137,12 +138,12 @@ const PullDown plate_menu{0, 1, {
 }};
 
 const PullDown tanks_menu{0, 1, {
-    {"&Add tank          ", later},
-    {"&Delete tank", later},
-    {"&Fill/position", later},
-    {"&List tanks", later},
-    {"&Calibrations", later},
-    {"&Statics summary", later},
+    {"&Add tank          ", add_tank},
+    {"&Delete tank", delete_tank},
+    {"&Fill/position", fill_tanks},
+    {"&List tanks", list_tanks},
+    {"&Calibrations", tank_calibration},
+    {"&Statics summary", tank_summary},
 }};
 
 const PullDown extra_points{1, 14, {

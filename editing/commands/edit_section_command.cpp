@@ -7,6 +7,7 @@
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/section_text_editor.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 
 const DialogBox& edit_section_dialog() {
@@ -28,6 +29,6 @@ void edit_section() {
     else
         edit_section_graphic(chosen_section);
     update_transom();
-    // The tank refresh joins the transom refresh here when tanks are built.
+    tank_capacities();
     step.keep_if_changed();
 }

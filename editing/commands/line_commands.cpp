@@ -10,6 +10,7 @@
 #include "editing/line_insert.h"
 #include "editing/line_remove.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Ends a command that changed the lines: derived data, then the undo step.
 void refresh_after_line_change(UndoStep& step) {
     update_transom();
-    // The tanks' refresh goes here once tanks have their statics.
+    tank_capacities();
     step.keep_if_changed();
 }
 

@@ -10,6 +10,7 @@
 #include "editing/partial_line.h"
 #include "editing/stem_lines.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -73,6 +74,7 @@ void partial_line_command() {
         else
             apply_ranges(first, last);
     }
-    update_transom();  // the tank refresh follows here once the design has tanks to refresh
+    update_transom();
+    tank_capacities();
     step.keep_if_changed();
 }

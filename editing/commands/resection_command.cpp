@@ -15,6 +15,7 @@
 #include "editing/commands/remembered_values.h"
 #include "editing/resection.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 #include "ui/field_editors.h"
 #include "ui/index_list.h"
@@ -183,5 +184,6 @@ void edit_alter_sectioning() {
     UndoStep step("Alter sectioning");
     resection(*p, stem);
     refresh_hull();
+    tank_capacities();
     step.keep_if_changed();
 }

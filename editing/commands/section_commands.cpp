@@ -11,6 +11,7 @@
 #include "editing/section_delete.h"
 #include "editing/section_insert.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 
@@ -51,8 +52,10 @@ void ask_and_insert() {
     tell_outcome(insert_section(hull.section_x[SCRATCH_SLOT]));
 }
 
-// The tank refresh joins the transom refresh here once the design has tanks to refresh.
-void refresh_after_edit() { update_transom(); }
+void refresh_after_edit() {
+    update_transom();
+    tank_capacities();
+}
 
 bool refused(const SectionDeleteCheck& c) {
     switch (c.outcome) {

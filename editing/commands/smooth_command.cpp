@@ -9,6 +9,7 @@
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/smoothing_screen.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -104,5 +105,6 @@ void edit_smooth_line() {
                            chosen_movement(q));
     }
     update_transom();
+    tank_capacities();
     step.keep_if_changed();
 }

@@ -9,6 +9,7 @@
 #include "core/undo_stack.h"
 #include "editing/hull_transform.h"
 #include "geometry/hull_refresh.h"
+#include "tanks/tank_statics.h"
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 
@@ -30,8 +31,10 @@ bool selected_lines(const std::string& text, std::array<int16_t, MAX_LINES>& sel
     return true;
 }
 
-// The tank refresh joins the transom refresh here once the design has tanks to refresh.
-void refresh_after_edit() { update_transom(); }
+void refresh_after_edit() {
+    update_transom();
+    tank_capacities();
+}
 
 }  // namespace
 

@@ -112,7 +112,7 @@ TEST_P(ExampleHull, LoadsAndRoundTrips) {
 // 4 hull lines and a tank of 2 lines at 7 sections; the trawler 5 lines at 11 sections.
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleHull,
                          ::testing::Values(Example{"planing.hud", 3, 3, 7, 0},
-                                           Example{"sailer.hud", 4, 6, 7, 1},
+                                           Example{"sailer.hud", 4, 8, 7, 1},
                                            Example{"trawler.hud", 5, 5, 11, 0}),
                          [](const auto& info) { return fs::path(info.param.file).stem().string(); });
 
@@ -122,6 +122,7 @@ TEST(ExampleHulls, ShowWhatTheyAreFor) {
     EXPECT_EQ(hull.transom_active, 1) << "raked transom";
     EXPECT_GT(hull.transom_radius, 0.0f);
     EXPECT_EQ(hull.first_section[4], 3) << "the tank lines run between sections 3 and 5";
+    EXPECT_NEAR(hull.tanks.records[0].capacity, 0.4f * 0.35f * 4.0f, 1e-4f) << "a box of fuel 0.4 by 0.35 by 4";
     ASSERT_TRUE(load_hull_file(example_path("trawler.hud")).ok);
     EXPECT_LT(hull.last_section[1], hull.section_count - 1) << "a line that dies out aft";
 }

@@ -93,8 +93,8 @@ TEST_F(Session, InsertShowsItsDialogAndALineBetweenRemovedAgainLeavesTheOtherLin
     for (const char* line : {"Line number     [", "Start section   [", "End section     [", "At this line",
                              "Between this and prev"})
         EXPECT_TRUE(has(dialog, line)) << line << "\n" << dialog;
-    // Six rows: four hull lines and a tank of two; one more after the insertion.
-    EXPECT_TRUE(has(snap("remove"), "Hull lines now range from 1 to  7.")) << snap("remove");
+    // Eight rows: four hull lines and a tank of four; one more after the insertion.
+    EXPECT_TRUE(has(snap("remove"), "Hull lines now range from 1 to  9.")) << snap("remove");
     EXPECT_TRUE(has(snap("remove"), "Which line must be removed? [")) << snap("remove");
     EXPECT_EQ(hull.line_count, 4);
     EXPECT_EQ(hull.stem_line, 3);
@@ -146,7 +146,7 @@ TEST_F(Session, NumbersOutsideTheLinesAreRefusedAndNothingChanges) {
         {"EI3{Tab}5{Tab}3{Enter}", "trawler.hud", SECTION_OUT_OF_RANGE},
         {"EI2{Enter}", "trawler.hud", SECTION_OUT_OF_RANGE},  // line 2 stops at section 8
         {"ER{Enter}", "trawler.hud", LINE_NUMBER_OUT_OF_RANGE},
-        {"ER7{Enter}", "sailer.hud", LINE_NUMBER_OUT_OF_RANGE},
+        {"ER9{Enter}", "sailer.hud", LINE_NUMBER_OUT_OF_RANGE},
         {"ER5{Enter}9{Enter}", "trawler.hud", LINE_NUMBER_OUT_OF_RANGE},  // no such new stem line
         {"ER5{Enter}5{Enter}", "trawler.hud", "THE STEM CANNOT TIE TO"},
         {"ELN9{Enter}", "trawler.hud", LINE_NUMBER_OUT_OF_RANGE},
@@ -164,9 +164,9 @@ TEST_F(Session, NumbersOutsideTheLinesAreRefusedAndNothingChanges) {
 }
 
 TEST_F(Session, TheLastHullLinesAndATanksLastLineCannotBeRemoved) {
-    // Four hull lines and a tank of two: two hull lines go, the third is refused; then one of the
-    // tank's lines (now lines 3 and 4) goes, the other is refused.
-    EXPECT_EQ(run("ER1{Enter}R1{Enter}R1{Enter}{Snap hull}{Wait 400}R3{Enter}R3{Enter}{Snap tank}",
+    // Four hull lines and a tank of four: two hull lines go, the third is refused; then three of
+    // the tank's lines (now lines 3 to 6) go, the last is refused.
+    EXPECT_EQ(run("ER1{Enter}R1{Enter}R1{Enter}{Snap hull}{Wait 400}R3{Enter}R3{Enter}R3{Enter}R3{Enter}{Snap tank}",
                   example("sailer.hud")),
               2);
     EXPECT_TRUE(has(snap("hull"), HULL_NEEDS_TWO_LINES)) << snap("hull");

@@ -109,15 +109,16 @@ TEST_F(Session, InvalidSectionNumberEditsNothing) {
 }
 
 TEST_F(Session, AClickBelowTheTableAfterPageDownStaysOnTheLines) {
-    // The sailer's six lines: after PgDn the first line shown is line 6, and a click on the row of
-    // the eighth table line picks the last line, not a line past it (whose click would be lost and
-    // the number typed go to the cursor's cell, line 6's lateral offset).
+    // The sailer's eight lines: after PgDn the first line shown is line 6, and a click on the row
+    // of the eighth table line picks the last line, line 8, not a line past it (whose click would
+    // be lost and the number typed go to the cursor's cell, line 6's lateral offset).
     const int cell_w = 8, cell_h = 16;
     const std::string click = "{Click " + std::to_string(41 * cell_w + 2) + " " + std::to_string(13 * cell_h + 4) + "}";
     EXPECT_EQ(run(std::string(TEXT_EDIT_SECTION_3) + "{PgDn}" + click + "0.55{Enter}{Esc}{Esc}", example("sailer.hud")),
               2);
-    EXPECT_EQ(hull.z_offset[5][3], 0.55f);
-    EXPECT_EQ(hull.y_offset[5][3], 0.4f);
+    EXPECT_EQ(hull.z_offset[7][3], 0.55f);
+    EXPECT_EQ(hull.y_offset[7][3], 0.3f);
+    EXPECT_EQ(hull.y_offset[5][3], 0.7f) << "line 6 as it was";
 }
 
 }  // namespace

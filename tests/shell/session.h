@@ -27,6 +27,7 @@
 #include "editing/commands/transform_commands.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
+#include "tanks/commands/tank_commands.h"
 #include "platform/key_script.h"
 #include "ui/command_ui.h"
 #include "ui/help_file.h"
@@ -74,6 +75,7 @@ protected:
         reset_smoothing_graphs_for_tests();
         reset_partial_line_dialog();
         reset_multiply_add_dialog();
+        reset_tank_commands_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
