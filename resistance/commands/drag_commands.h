@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "resistance/drag_hull.h"
 #include "ui/dialog_definition.h"
@@ -43,6 +44,10 @@ void drag_precalculate();
 void drag_speed();
 void drag_for_one_speed();
 void drag_plot_curves();
+
+// The curves the last Plot drag curves drew, a pass for each range value.
+struct DragCurvePass;
+const std::vector<DragCurvePass>& last_drag_curve_passes();
 
 void reset_drag_curves_for_tests();
 void reset_drag_commands_for_tests();

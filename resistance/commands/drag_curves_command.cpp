@@ -35,8 +35,9 @@ constexpr CurvePair CURVE_PAIRS[] = {
     {DragMethod::savitsky, DragMethod::savitsky_brown},
 };
 
-// The last curve set drawn, which a redraw repeats.
+// The last curve set drawn, which a redraw repeats, and its curves.
 std::optional<CurvePair> last_pair;
+std::vector<DragCurvePass> last_passes;
 
 // Everything the passes change, put back however the command ends: the whole floating condition,
 // the statics and the record that Drag for one speed reads.
@@ -169,6 +170,12 @@ void drag_plot_curves() {
         passes.push_back(std::move(p));
     }
     draw_plot(passes, pair, mode);
+    last_passes = std::move(passes);
 }
 
-void reset_drag_curves_for_tests() { last_pair.reset(); }
+const std::vector<DragCurvePass>& last_drag_curve_passes() { return last_passes; }
+
+void reset_drag_curves_for_tests() {
+    last_pair.reset();
+    last_passes.clear();
+}

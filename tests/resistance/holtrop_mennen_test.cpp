@@ -38,7 +38,7 @@ TEST(HoltropMennen, ResistanceAndPowersFollowTheFormulasAtEachSpeed) {
         EXPECT_NEAR(report_value(r.report, "Effective power needed is"), c.effective_power, 0.0005 * c.effective_power);
         EXPECT_NEAR(report_value(r.report, "Thus total power needed is"), c.total_power, 0.0005 * c.total_power);
         EXPECT_NE(report_line(r.report, "Open water prop eff.(eta 0) @" + std::string(c.rpm < 100 ? "  " : " ") +
-                                            std::to_string(c.rpm) + " rpm,Ja  2.8"),
+                                            std::to_string(c.rpm) + " rpm,Ja  3.0"),
                   "");
         EXPECT_TRUE(r.messages.empty());
     }
@@ -50,16 +50,15 @@ TEST(HoltropMennen, ReportShowsTheHullTermsWithTheirUnits) {
     const DragResult r = holtrop_mennen_drag(h, 4.0, DragMode::report, &single);
     const std::vector<std::string> lines = report_lines(r.report);
     ASSERT_EQ(lines.size(), 22u);
-    EXPECT_EQ(lines[0], "For speed                                 4.000 m/s");
-    EXPECT_EQ(lines[1], "Waterline length (LWL)                   20.000 m");
-    EXPECT_EQ(lines[2], "Wetted surface                          150.000 sq m");
-    EXPECT_EQ(report_line(r.report, "Prismatic coefficient (CP)"), "Prismatic coefficient (CP)                0.682 ");
-    EXPECT_EQ(report_line(r.report, "Centre of buoyancy (LCB)"), "Centre of buoyancy (LCB)                 -2.000 %");
-    EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle                      25.000 deg");
-    EXPECT_EQ(report_line(r.report, "Froude number (Fn)"), "Froude number (Fn)                        0.286 ");
+    EXPECT_EQ(lines[0], "For speed                              4.000 m/s");
+    EXPECT_EQ(lines[1], "Waterline length (LWL)                20.000 m");
+    EXPECT_EQ(lines[2], "Wetted surface                       150.000 sq m");
+    EXPECT_EQ(report_line(r.report, "Prismatic coefficient (CP)"), "Prismatic coefficient (CP)             0.682 ");
+    EXPECT_EQ(report_line(r.report, "Centre of buoyancy (LCB)"), "Centre of buoyancy (LCB)              -2.000 %");
+    EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle                   25.000 deg");
+    EXPECT_EQ(report_line(r.report, "Froude number (Fn)"), "Froude number (Fn)                     0.286 ");
     // The total stands at the value column on the wave drag's line.
-    EXPECT_EQ(report_line(r.report, "          + wave drag").substr(0, 50),
-              "          + wave drag     0.324  =         0.798 t");
+    EXPECT_EQ(report_line(r.report, "          + wave drag"), "          + wave drag      0.324  =    0.798 tonne");
     EXPECT_NEAR(report_value(r.report, "Form factor"), 0.4749515323815197, 0.0005);
 }
 
@@ -136,16 +135,18 @@ TEST(HoltropMennen, PropellerInputsThatDivideByZeroAreRefused) {
 
 TEST(HoltropMennen, ValidityLinesNameEachParameterOutsideItsRange) {
     DragHull h = trawler_record();
-    h.bwl = 7.142857;  // L/B 2.80
+    h.bwl = 7.142857;  // L/B 2.80, B/T 3.25
     const DragResult r = holtrop_mennen_drag(h, 6.0, DragMode::curve);
     EXPECT_EQ(validity_lines(DragMethod::holtrop_mennen, r.parameters),
               std::vector<std::string>{"L/B 2.80 outside 3.9 - 14.9 for this method"});
     EXPECT_TRUE(within_speed_range(DragMethod::holtrop_mennen, r.parameters));  // Fn 0.43
-    const DragResult fast = holtrop_mennen_drag(trawler_record(), 7.0, DragMode::curve);  // Fn 0.5
+    DragHull fitting = trawler_record();
+    fitting.bwl = 5.0;  // L/B 4, B/T 2.27
+    const DragResult fast = holtrop_mennen_drag(fitting, 7.0, DragMode::curve);  // Fn 0.5
     EXPECT_FALSE(within_speed_range(DragMethod::holtrop_mennen, fast.parameters));
     EXPECT_EQ(validity_lines(DragMethod::holtrop_mennen, fast.parameters),
               std::vector<std::string>{"Fn 0.50 outside 0 - 0.45 for this method"});
-    EXPECT_EQ(validity_lines(DragMethod::holtrop_mennen, holtrop_mennen_drag(trawler_record(), 4.0, DragMode::curve).parameters),
+    EXPECT_EQ(validity_lines(DragMethod::holtrop_mennen, holtrop_mennen_drag(fitting, 4.0, DragMode::curve).parameters),
               std::vector<std::string>{"All parameters within the method's range"});
 }
 
