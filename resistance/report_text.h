@@ -5,8 +5,8 @@
 
 // Where values end, counted from the report's left edge: most values, and the drag components
 // that stand left of the total.
-inline constexpr int REPORT_VALUE_END = 43;
-inline constexpr int REPORT_COMPONENT_END = 31;
+inline constexpr int REPORT_VALUE_END = 36;
+inline constexpr int REPORT_COMPONENT_END = 26;
 
 // A report number: "%.4e" when |v| > 100000 or 0 < |v| < 0.1, otherwise "%.3f".
 std::string report_number(double value);

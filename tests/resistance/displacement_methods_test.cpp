@@ -26,9 +26,9 @@ TEST(Oortmerssen, ResistanceFollowsTheFormulasAtEachSpeed) {
         EXPECT_NEAR(r.drag, c.total, 1e-9);
         EXPECT_NEAR(report_value(r.report, "          + wave drag"), c.wave, 0.0005);
         EXPECT_NEAR(report_value(r.report, "Froude number (Fn)"), c.fn, 0.0005);
-        EXPECT_EQ(report_line(r.report, "Displacement length (LD)"), "Displacement length (LD)              21.000 m");
+        EXPECT_EQ(report_line(r.report, "Displacement length (LD)"), "Displacement length (LD)       21.000 m");
         EXPECT_NE(report_line(r.report, "Skin friction coefficient (I.T.T.C.)"), "");
-        EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle                   25.000  deg.");
+        EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle            25.000  deg.");
     }
 }
 

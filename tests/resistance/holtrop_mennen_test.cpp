@@ -50,15 +50,15 @@ TEST(HoltropMennen, ReportShowsTheHullTermsWithTheirUnits) {
     const DragResult r = holtrop_mennen_drag(h, 4.0, DragMode::report, &single);
     const std::vector<std::string> lines = report_lines(r.report);
     ASSERT_EQ(lines.size(), 22u);
-    EXPECT_EQ(lines[0], "For speed                              4.000 m/s");
-    EXPECT_EQ(lines[1], "Waterline length (LWL)                20.000 m");
-    EXPECT_EQ(lines[2], "Wetted surface                       150.000 sq m");
-    EXPECT_EQ(report_line(r.report, "Prismatic coefficient (CP)"), "Prismatic coefficient (CP)             0.682 ");
-    EXPECT_EQ(report_line(r.report, "Centre of buoyancy (LCB)"), "Centre of buoyancy (LCB)              -2.000 %");
-    EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle                   25.000 deg");
-    EXPECT_EQ(report_line(r.report, "Froude number (Fn)"), "Froude number (Fn)                     0.286 ");
+    EXPECT_EQ(lines[0], "For speed                       4.000 m/s");
+    EXPECT_EQ(lines[1], "Waterline length (LWL)         20.000 m");
+    EXPECT_EQ(lines[2], "Wetted surface                150.000 sq m");
+    EXPECT_EQ(report_line(r.report, "Prismatic coefficient (CP)"), "Prismatic coefficient (CP)      0.682 ");
+    EXPECT_EQ(report_line(r.report, "Centre of buoyancy (LCB)"), "Centre of buoyancy (LCB)       -2.000 %");
+    EXPECT_EQ(report_line(r.report, "Half-entrance angle"), "Half-entrance angle            25.000 deg");
+    EXPECT_EQ(report_line(r.report, "Froude number (Fn)"), "Froude number (Fn)              0.286 ");
     // The total stands at the value column on the wave drag's line.
-    EXPECT_EQ(report_line(r.report, "          + wave drag"), "          + wave drag      0.324  =    0.798 tonne");
+    EXPECT_EQ(report_line(r.report, "          + wave drag"), "          + wave drag 0.324  =  0.798 tonne");
     EXPECT_NEAR(report_value(r.report, "Form factor"), 0.4749515323815197, 0.0005);
 }
 

@@ -34,12 +34,12 @@ TEST(SavitskyPlaning, EquilibriumTrimAndDragFollowTheFormulas) {
 TEST(SavitskyPlaning, ReportLines) {
     const DragResult r = savitsky_drag(planing_record(), 12.0, DragMode::report);
     const std::vector<std::string> lines = report_lines(r.report);
-    EXPECT_EQ(lines[0], "Values used:  LCG                      4.000 m");
-    EXPECT_EQ(lines[1], "             Beam                      2.500 m");
-    EXPECT_EQ(lines[2], "             LP/B                      1.600 ");
-    EXPECT_EQ(lines[3], "   Deadrise angle                     15.000  deg. (ratio 0.268)");
+    EXPECT_EQ(lines[0], "Values used:  LCG               4.000 m");
+    EXPECT_EQ(lines[1], "             Beam               2.500 m");
+    EXPECT_EQ(lines[2], "             LP/B               1.600 ");
+    EXPECT_EQ(lines[3], "   Deadrise angle              15.000  deg. (ratio 0.268)");
     EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(lines[5], "Values found:  Cv                      2.424 ");
+    EXPECT_EQ(lines[5], "Values found:  Cv               2.424 ");
     EXPECT_NE(report_line(r.report, "Effective power required"), "");
     EXPECT_EQ(validity_lines(DragMethod::savitsky, r.parameters),
               std::vector<std::string>{"All parameters within the method's range"});
@@ -75,8 +75,8 @@ TEST(SavitskyBrown, RegressionAndSizeCorrectionOnATablePoint) {
     DragResult scratch;
     EXPECT_NEAR(preplaning_resistance_ratio(savitsky_brown_coefficients(1.5), preplaning_hull(h, scratch)),
                 0.09063760967189934, 1e-6);
-    EXPECT_EQ(report_line(r.report, "Froude Number"), "Froude Number                          1.500 ");
-    EXPECT_EQ(report_line(r.report, "Half-entry angle"), "Half-entry angle                      20.000  deg.");
+    EXPECT_EQ(report_line(r.report, "Froude Number"), "Froude Number                   1.500 ");
+    EXPECT_EQ(report_line(r.report, "Half-entry angle"), "Half-entry angle               20.000  deg.");
     EXPECT_NEAR(report_value(r.report, "Displaced volume / Beam^3 ratio"), 0.2277696793002916, 0.0005);
     EXPECT_TRUE(r.messages.empty());
 }
