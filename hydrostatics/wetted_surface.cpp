@@ -1,6 +1,10 @@
 // The wetted surface: strips of triangles between neighbouring sections, clipped at the waterline.
 #include "hydrostatics/wetted_surface.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "core/floating_point_error.h"
 #include "core/hull.h"
 #include "geometry/quick_ops.h"
@@ -9,6 +13,41 @@
 #include "hydrostatics/section_pair.h"
 
 namespace {
+
+// quick_sqrt by table: its result's significand depends only on the argument's significand and
+// the parity of its exponent, and its exponent on half the argument's exponent, so the table built
+// by quick_sqrt itself gives the same bits for every argument.
+class SquareRootTable {
+public:
+    SquareRootTable() {
+        for (uint32_t parity = 0; parity < 2; ++parity)
+            for (uint32_t m = 0; m < 0x8000u; ++m) {
+                const uint32_t exponent = REFERENCE_EXPONENT + parity;
+                const uint32_t bits = std::bit_cast<uint32_t>(quick_sqrt(std::bit_cast<float>((exponent << 23) | (m << 8))));
+                entries_[(parity << 15) | m] = bits;
+            }
+    }
+    QuickReal operator()(QuickReal a) const {
+        const uint32_t ua = std::bit_cast<uint32_t>(a);
+        if ((ua & 0x80000000u) || (ua >> 8) == 0) return 0.0f;
+        const int ea = int((ua >> 23) & 0xFFu);
+        const uint32_t parity = uint32_t(ea & 1);
+        const uint32_t reference = entries_[(parity << 15) | ((ua >> 8) & 0x7FFFu)];
+        // Half the exponent's distance from the reference moves the root's exponent.
+        const int shift = (ea >> 1) - int((REFERENCE_EXPONENT + parity) >> 1);
+        const uint32_t e = (((reference >> 23) & 0xFFu) + uint32_t(shift)) & 0xFFu;
+        return std::bit_cast<float>((e << 23) | (reference & 0x7FFFFFu));
+    }
+
+private:
+    static constexpr uint32_t REFERENCE_EXPONENT = 126;
+    std::array<uint32_t, 0x10000> entries_{};
+};
+
+const SquareRootTable& square_root_table() {
+    static const SquareRootTable table;
+    return table;
+}
 
 using qr::add;
 using qr::mul;
@@ -27,7 +66,7 @@ SurfacePoint on_waterline(const SurfacePoint& a, const SurfacePoint& b) {
 
 QuickReal distance(const SurfacePoint& a, const SurfacePoint& b) {
     const QuickReal dx = sub(b.x, a.x), dy = sub(b.y, a.y), dz = sub(b.z, a.z);
-    return quick_sqrt(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
+    return square_root_table()(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
 }
 
 // The surface points of one section: its arcs, its position and its waterline.
@@ -93,7 +132,7 @@ struct Walker {
 
 // The flat between the lowest lines and the centreline, over its wet length.
 QuickReal keel_strip(SurfacePoint p, SurfacePoint q) {
-    QuickReal length = quick_sqrt(add(mul(sub(q.x, p.x), sub(q.x, p.x)), mul(sub(q.z, p.z), sub(q.z, p.z))));
+    QuickReal length = square_root_table()(add(mul(sub(q.x, p.x), sub(q.x, p.x)), mul(sub(q.z, p.z), sub(q.z, p.z))));
     if (dry(p) && dry(q)) return 0.0f;
     if (dry(p) != dry(q)) {
         SurfacePoint& d = dry(p) ? p : q;
@@ -121,7 +160,86 @@ QuickReal pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
     return total;
 }
 
+// Both sides of the hull share every surface point but its clearance, and every triangle's whole
+// area: one walk gives both, each side's sum taken exactly as a walk of its own would take it.
+struct TwoSidedPoint {
+    SurfacePoint first, second;
+};
+
+TwoSidedPoint two_sided_point(const SurfaceSection& s, int arc, QuickReal u) {
+    TwoSidedPoint p;
+    p.first = s.point(arc, u);
+    p.second = p.first;
+    p.second.clearance = surface_clearance(p.first.x, p.first.y, p.first.z, s.offset, quick_neg(s.sin), s.cos);
+    return p;
+}
+
+int dry_count(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
+    return int(dry(a)) + int(dry(b)) + int(dry(c));
+}
+
+// The immersed area of one side's triangle, its whole area taken from `whole` when it is all wet.
+template <class Whole>
+QuickReal side_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c, Whole& whole) {
+    const int n = dry_count(a, b, c);
+    if (n == 0) return whole();
+    if (n == 3) return 0.0f;
+    return immersed_triangle_area(a, b, c);
+}
+
+// Adds triangle (a, b, c) to both sides' sums. ab is the length of the edge a-b when the previous
+// triangle measured it (its edge b-c); the edge b-c measured here is handed on the same way.
+void add_two_sided(const TwoSidedPoint& a, const TwoSidedPoint& b, const TwoSidedPoint& c, QuickReal& first,
+                   QuickReal& second, bool& ab_known, QuickReal& ab) {
+    bool bc_known = false;
+    QuickReal bc = 0.0f, area = 0.0f;
+    bool measured = false;
+    auto whole = [&]() {
+        if (!measured) {
+            const QuickReal d_ab = ab_known ? ab : distance(a.first, b.first);
+            bc = distance(b.first, c.first);
+            bc_known = true;
+            const QuickReal ca = distance(c.first, a.first);
+            const QuickReal s = mul(0.5f, sum(d_ab, bc, ca));
+            const QuickReal heron = product(s, sub(s, d_ab), sub(s, bc), sub(s, ca));
+            area = quick_sign(heron) > 0 ? square_root_table()(heron) : 0.0f;
+            measured = true;
+        }
+        return area;
+    };
+    first = add(first, side_area(a.first, b.first, c.first, whole));
+    second = add(second, side_area(a.second, b.second, c.second, whole));
+    ab_known = bc_known;
+    ab = bc;
+}
+
+struct PairSums {
+    QuickReal first = 0.0f, second = 0.0f;
+};
+
+PairSums two_sided_pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
+    PairSums sums;
+    if (a.arcs.count == 0 || b.arcs.count == 0) return sums;
+    Walker f(&a, a.arcs.count - 1), g(&b, b.arcs.count - 1);
+    TwoSidedPoint p = two_sided_point(a, f.arc, f.u), q = two_sided_point(b, g.arc, g.u);
+    sums.first = keel_strip(p.first, q.first);
+    sums.second = keel_strip(p.second, q.second);
+    bool edge_known = false;
+    QuickReal edge = 0.0f;
+    while (f.advance() && g.advance()) {
+        const TwoSidedPoint p2 = two_sided_point(a, f.arc, f.u);
+        add_two_sided(p, q, p2, sums.first, sums.second, edge_known, edge);
+        p = p2;
+        const TwoSidedPoint q2 = two_sided_point(b, g.arc, g.u);
+        add_two_sided(q, p, q2, sums.first, sums.second, edge_known, edge);
+        q = q2;
+    }
+    return sums;
+}
+
 }  // namespace
+
+QuickReal table_square_root(QuickReal a) { return square_root_table()(a); }
 
 QuickReal surface_clearance(QuickReal x, QuickReal y, QuickReal z, QuickReal offset, QuickReal sin, QuickReal cos) {
     const QuickReal c = qr::difference(float_condition.sinkage, mul(x, float_condition.tan_pitch), offset);
@@ -132,7 +250,7 @@ QuickReal triangle_area(const SurfacePoint& a, const SurfacePoint& b, const Surf
     const QuickReal ab = distance(a, b), bc = distance(b, c), ca = distance(c, a);
     const QuickReal s = mul(0.5f, sum(ab, bc, ca));
     const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
-    return quick_sign(heron) > 0 ? quick_sqrt(heron) : 0.0f;
+    return quick_sign(heron) > 0 ? square_root_table()(heron) : 0.0f;
 }
 
 QuickReal immersed_triangle_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
@@ -166,5 +284,16 @@ double wetted_surface(QuickReal sin, QuickReal cos) {
 
 double total_wetted_surface() {
     const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
-    return wetted_surface(sin, cos) + wetted_surface(quick_neg(sin), cos);
+    double first = 0.0, second = 0.0;
+    if (hull.section_count > 0 && hull.line_count > 0) {
+        SurfaceSection previous = surface_section(0, sin, cos);
+        for (int k = 1; k < hull.section_count; ++k) {
+            SurfaceSection current = surface_section(k, sin, cos);
+            const PairSums pair = two_sided_pair_strip(previous, current);
+            first += pair.first;
+            second += pair.second;
+            previous = current;
+        }
+    }
+    return require_finite(require_finite(first) + require_finite(second));
 }
