@@ -1,6 +1,7 @@
 // The wetted surface: strips of triangles between neighbouring sections, clipped at the waterline.
 #include "hydrostatics/wetted_surface.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -162,16 +163,64 @@ QuickReal pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
 
 // Both sides of the hull share every surface point but its clearance, and every triangle's whole
 // area: one walk gives both, each side's sum taken exactly as a walk of its own would take it.
-struct TwoSidedPoint {
-    SurfacePoint first, second;
+// A section's girth is climbed the same way for the pair before it and the pair after it, so its
+// points and the lengths between them are worked out once.
+struct WalkPoint {
+    SurfacePoint first, second;  // the same point with each side's clearance
 };
 
-TwoSidedPoint two_sided_point(const SurfaceSection& s, int arc, QuickReal u) {
-    TwoSidedPoint p;
-    p.first = s.point(arc, u);
-    p.second = p.first;
-    p.second.clearance = surface_clearance(p.first.x, p.first.y, p.first.z, s.offset, quick_neg(s.sin), s.cos);
-    return p;
+// Points a girth climb reaches at most: ten or eleven steps to each line gap.
+constexpr int WALK_POINTS = 16 * MAX_LINES + 2;
+
+struct SectionWalk {
+    int count = 0;
+    std::array<WalkPoint, WALK_POINTS> points;
+    // girth[i]: the length from point i + 1 back to point i, once measured.
+    std::array<QuickReal, WALK_POINTS> girth;
+    std::array<bool, WALK_POINTS> girth_known;
+
+    QuickReal girth_length(int i) {
+        if (!girth_known[std::size_t(i)]) {
+            girth[std::size_t(i)] = distance(points[std::size_t(i) + 1].first, points[std::size_t(i)].first);
+            girth_known[std::size_t(i)] = true;
+        }
+        return girth[std::size_t(i)];
+    }
+};
+
+// The mirrored side's y*sin: the same product with the other sign (a zero product stays +0, as
+// the product with -sin gives it).
+QuickReal mirrored_product(QuickReal product) { return quick_is_zero(product) ? product : quick_neg(product); }
+
+// The section's climb: its points in order, as Walker steps them, with both clearances; the level
+// c of a section that is not the stem is the same for every point.
+void walk_section(const SurfaceSection& s, SectionWalk& w) {
+    w.count = 0;
+    if (s.arcs.count == 0) return;
+    const FloatCondition& f = float_condition;
+    const QuickReal level = qr::difference(f.sinkage, mul(s.x, f.tan_pitch), s.offset);
+    const int stem_line = hull.stem_line;
+    auto add_point = [&](int arc, QuickReal u) {
+        const SectionArc& a = s.arcs.girth[arc].arc;
+        SurfacePoint p{s.x, add(a.y0, mul(u, add(a.a1, mul(u, a.a2)))), sub(a.z0, mul(u, add(a.b1, mul(u, a.b2)))),
+                       0.0f};
+        QuickReal c = level;
+        if (s.stem) {
+            p.x = sub(s.x, p.y);
+            p.y = hull.y_offset[stem_line][1];
+            c = qr::difference(f.sinkage, mul(p.x, f.tan_pitch), s.offset);
+        }
+        const QuickReal ys = mul(p.y, s.sin), zc = mul(p.z, s.cos);
+        WalkPoint& wp = w.points[std::size_t(w.count++)];
+        wp.first = p;
+        wp.first.clearance = sub(c, add(ys, zc));
+        wp.second = p;
+        wp.second.clearance = sub(c, add(mirrored_product(ys), zc));
+        w.girth_known[std::size_t(w.count - 1)] = false;
+    };
+    Walker walker(&s, s.arcs.count - 1);
+    add_point(walker.arc, walker.u);
+    while (w.count < WALK_POINTS && walker.advance()) add_point(walker.arc, walker.u);
 }
 
 int dry_count(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
@@ -187,52 +236,52 @@ QuickReal side_area(const SurfacePoint& a, const SurfacePoint& b, const SurfaceP
     return immersed_triangle_area(a, b, c);
 }
 
-// Adds triangle (a, b, c) to both sides' sums. ab is the length of the edge a-b when the previous
-// triangle measured it (its edge b-c); the edge b-c measured here is handed on the same way.
-void add_two_sided(const TwoSidedPoint& a, const TwoSidedPoint& b, const TwoSidedPoint& c, QuickReal& first,
-                   QuickReal& second, bool& ab_known, QuickReal& ab) {
-    bool bc_known = false;
-    QuickReal bc = 0.0f, area = 0.0f;
+struct PairSums {
+    QuickReal first = 0.0f, second = 0.0f;
+};
+
+// Edge lengths across the pair: the last one measured (from a point of one section to a point
+// of the other), which the next triangle starts with.
+struct CrossEdge {
+    bool known = false;
+    QuickReal length = 0.0f;
+};
+
+// Adds triangle (a, b, c) to both sides; its edge c-a is girth edge `girth_index` of `girth`.
+void add_triangle(const WalkPoint& a, const WalkPoint& b, const WalkPoint& c, SectionWalk& girth, int girth_index,
+                  CrossEdge& edge, PairSums& sums) {
+    CrossEdge next;
     bool measured = false;
+    QuickReal area = 0.0f;
     auto whole = [&]() {
         if (!measured) {
-            const QuickReal d_ab = ab_known ? ab : distance(a.first, b.first);
-            bc = distance(b.first, c.first);
-            bc_known = true;
-            const QuickReal ca = distance(c.first, a.first);
-            const QuickReal s = mul(0.5f, sum(d_ab, bc, ca));
-            const QuickReal heron = product(s, sub(s, d_ab), sub(s, bc), sub(s, ca));
+            const QuickReal ab = edge.known ? edge.length : distance(a.first, b.first);
+            const QuickReal bc = distance(b.first, c.first);
+            next = {true, bc};
+            const QuickReal ca = girth.girth_length(girth_index);
+            const QuickReal s = mul(0.5f, sum(ab, bc, ca));
+            const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
             area = quick_sign(heron) > 0 ? square_root_table()(heron) : 0.0f;
             measured = true;
         }
         return area;
     };
-    first = add(first, side_area(a.first, b.first, c.first, whole));
-    second = add(second, side_area(a.second, b.second, c.second, whole));
-    ab_known = bc_known;
-    ab = bc;
+    sums.first = add(sums.first, side_area(a.first, b.first, c.first, whole));
+    sums.second = add(sums.second, side_area(a.second, b.second, c.second, whole));
+    edge = next;
 }
 
-struct PairSums {
-    QuickReal first = 0.0f, second = 0.0f;
-};
-
-PairSums two_sided_pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
+PairSums two_sided_pair_strip(SectionWalk& f, SectionWalk& g) {
     PairSums sums;
-    if (a.arcs.count == 0 || b.arcs.count == 0) return sums;
-    Walker f(&a, a.arcs.count - 1), g(&b, b.arcs.count - 1);
-    TwoSidedPoint p = two_sided_point(a, f.arc, f.u), q = two_sided_point(b, g.arc, g.u);
-    sums.first = keel_strip(p.first, q.first);
-    sums.second = keel_strip(p.second, q.second);
-    bool edge_known = false;
-    QuickReal edge = 0.0f;
-    while (f.advance() && g.advance()) {
-        const TwoSidedPoint p2 = two_sided_point(a, f.arc, f.u);
-        add_two_sided(p, q, p2, sums.first, sums.second, edge_known, edge);
-        p = p2;
-        const TwoSidedPoint q2 = two_sided_point(b, g.arc, g.u);
-        add_two_sided(q, p, q2, sums.first, sums.second, edge_known, edge);
-        q = q2;
+    if (f.count == 0 || g.count == 0) return sums;
+    sums.first = keel_strip(f.points[0].first, g.points[0].first);
+    sums.second = keel_strip(f.points[0].second, g.points[0].second);
+    CrossEdge edge;
+    const int steps = std::min(f.count, g.count) - 1;
+    for (int i = 0; i < steps; ++i) {
+        const std::size_t k = std::size_t(i);
+        add_triangle(f.points[k], g.points[k], f.points[k + 1], f, i, edge, sums);
+        add_triangle(g.points[k], f.points[k + 1], g.points[k + 1], g, i, edge, sums);
     }
     return sums;
 }
@@ -286,13 +335,16 @@ double total_wetted_surface() {
     const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
     double first = 0.0, second = 0.0;
     if (hull.section_count > 0 && hull.line_count > 0) {
-        SurfaceSection previous = surface_section(0, sin, cos);
+        // Two climbs in turn: the previous section's and the current one's.
+        static thread_local std::array<SectionWalk, 2> walks;
+        walk_section(surface_section(0, sin, cos), walks[0]);
         for (int k = 1; k < hull.section_count; ++k) {
-            SurfaceSection current = surface_section(k, sin, cos);
+            SectionWalk& previous = walks[std::size_t((k - 1) & 1)];
+            SectionWalk& current = walks[std::size_t(k & 1)];
+            walk_section(surface_section(k, sin, cos), current);
             const PairSums pair = two_sided_pair_strip(previous, current);
             first += pair.first;
             second += pair.second;
-            previous = current;
         }
     }
     return require_finite(require_finite(first) + require_finite(second));
