@@ -70,7 +70,6 @@ TEST_F(Session, DragForOneSpeedShowsEachMethodsReportWithItsValidityLines) {
         EXPECT_EQ(lines_of(page)[0].rfind(c.first_line, 0), 0u) << lines_of(page)[0];
         expect_report_page(grid, page);
         EXPECT_TRUE(has(page, "for this method") || has(page, "All parameters within the method's range")) << page;
-        std::cout << c.name << "\n" << page << "\n\n";
     }
 }
 
