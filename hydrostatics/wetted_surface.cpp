@@ -1,6 +1,11 @@
 // The wetted surface: strips of triangles between neighbouring sections, clipped at the waterline.
 #include "hydrostatics/wetted_surface.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "core/floating_point_error.h"
 #include "core/hull.h"
 #include "geometry/quick_ops.h"
@@ -9,6 +14,41 @@
 #include "hydrostatics/section_pair.h"
 
 namespace {
+
+// quick_sqrt by table: its result's significand depends only on the argument's significand and
+// the parity of its exponent, and its exponent on half the argument's exponent, so the table built
+// by quick_sqrt itself gives the same bits for every argument.
+class SquareRootTable {
+public:
+    SquareRootTable() {
+        for (uint32_t parity = 0; parity < 2; ++parity)
+            for (uint32_t m = 0; m < 0x8000u; ++m) {
+                const uint32_t exponent = REFERENCE_EXPONENT + parity;
+                const uint32_t bits = std::bit_cast<uint32_t>(quick_sqrt(std::bit_cast<float>((exponent << 23) | (m << 8))));
+                entries_[(parity << 15) | m] = bits;
+            }
+    }
+    QuickReal operator()(QuickReal a) const {
+        const uint32_t ua = std::bit_cast<uint32_t>(a);
+        if ((ua & 0x80000000u) || (ua >> 8) == 0) return 0.0f;
+        const int ea = int((ua >> 23) & 0xFFu);
+        const uint32_t parity = uint32_t(ea & 1);
+        const uint32_t reference = entries_[(parity << 15) | ((ua >> 8) & 0x7FFFu)];
+        // Half the exponent's distance from the reference moves the root's exponent.
+        const int shift = (ea >> 1) - int((REFERENCE_EXPONENT + parity) >> 1);
+        const uint32_t e = (((reference >> 23) & 0xFFu) + uint32_t(shift)) & 0xFFu;
+        return std::bit_cast<float>((e << 23) | (reference & 0x7FFFFFu));
+    }
+
+private:
+    static constexpr uint32_t REFERENCE_EXPONENT = 126;
+    std::array<uint32_t, 0x10000> entries_{};
+};
+
+const SquareRootTable& square_root_table() {
+    static const SquareRootTable table;
+    return table;
+}
 
 using qr::add;
 using qr::mul;
@@ -27,7 +67,7 @@ SurfacePoint on_waterline(const SurfacePoint& a, const SurfacePoint& b) {
 
 QuickReal distance(const SurfacePoint& a, const SurfacePoint& b) {
     const QuickReal dx = sub(b.x, a.x), dy = sub(b.y, a.y), dz = sub(b.z, a.z);
-    return quick_sqrt(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
+    return square_root_table()(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
 }
 
 // The surface points of one section: its arcs, its position and its waterline.
@@ -93,7 +133,7 @@ struct Walker {
 
 // The flat between the lowest lines and the centreline, over its wet length.
 QuickReal keel_strip(SurfacePoint p, SurfacePoint q) {
-    QuickReal length = quick_sqrt(add(mul(sub(q.x, p.x), sub(q.x, p.x)), mul(sub(q.z, p.z), sub(q.z, p.z))));
+    QuickReal length = square_root_table()(add(mul(sub(q.x, p.x), sub(q.x, p.x)), mul(sub(q.z, p.z), sub(q.z, p.z))));
     if (dry(p) && dry(q)) return 0.0f;
     if (dry(p) != dry(q)) {
         SurfacePoint& d = dry(p) ? p : q;
@@ -121,7 +161,134 @@ QuickReal pair_strip(const SurfaceSection& a, const SurfaceSection& b) {
     return total;
 }
 
+// Both sides of the hull share every surface point but its clearance, and every triangle's whole
+// area: one walk gives both, each side's sum taken exactly as a walk of its own would take it.
+// A section's girth is climbed the same way for the pair before it and the pair after it, so its
+// points and the lengths between them are worked out once.
+struct WalkPoint {
+    SurfacePoint first, second;  // the same point with each side's clearance
+};
+
+// Points a girth climb reaches at most: ten or eleven steps to each line gap.
+constexpr int WALK_POINTS = 16 * MAX_LINES + 2;
+
+struct SectionWalk {
+    int count = 0;
+    std::array<WalkPoint, WALK_POINTS> points;
+    // girth[i]: the length from point i + 1 back to point i, once measured.
+    std::array<QuickReal, WALK_POINTS> girth;
+    std::array<bool, WALK_POINTS> girth_known;
+
+    QuickReal girth_length(int i) {
+        if (!girth_known[std::size_t(i)]) {
+            girth[std::size_t(i)] = distance(points[std::size_t(i) + 1].first, points[std::size_t(i)].first);
+            girth_known[std::size_t(i)] = true;
+        }
+        return girth[std::size_t(i)];
+    }
+};
+
+// The mirrored side's y*sin: the same product with the other sign (a zero product stays +0, as
+// the product with -sin gives it).
+QuickReal mirrored_product(QuickReal product) { return quick_is_zero(product) ? product : quick_neg(product); }
+
+// The section's climb: its points in order, as Walker steps them, with both clearances; the level
+// c of a section that is not the stem is the same for every point.
+void walk_section(const SurfaceSection& s, SectionWalk& w) {
+    w.count = 0;
+    if (s.arcs.count == 0) return;
+    const FloatCondition& f = float_condition;
+    const QuickReal level = qr::difference(f.sinkage, mul(s.x, f.tan_pitch), s.offset);
+    const int stem_line = hull.stem_line;
+    auto add_point = [&](int arc, QuickReal u) {
+        const SectionArc& a = s.arcs.girth[arc].arc;
+        SurfacePoint p{s.x, add(a.y0, mul(u, add(a.a1, mul(u, a.a2)))), sub(a.z0, mul(u, add(a.b1, mul(u, a.b2)))),
+                       0.0f};
+        QuickReal c = level;
+        if (s.stem) {
+            p.x = sub(s.x, p.y);
+            p.y = hull.y_offset[stem_line][1];
+            c = qr::difference(f.sinkage, mul(p.x, f.tan_pitch), s.offset);
+        }
+        const QuickReal ys = mul(p.y, s.sin), zc = mul(p.z, s.cos);
+        WalkPoint& wp = w.points[std::size_t(w.count++)];
+        wp.first = p;
+        wp.first.clearance = sub(c, add(ys, zc));
+        wp.second = p;
+        wp.second.clearance = sub(c, add(mirrored_product(ys), zc));
+        w.girth_known[std::size_t(w.count - 1)] = false;
+    };
+    Walker walker(&s, s.arcs.count - 1);
+    add_point(walker.arc, walker.u);
+    while (w.count < WALK_POINTS && walker.advance()) add_point(walker.arc, walker.u);
+}
+
+int dry_count(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
+    return int(dry(a)) + int(dry(b)) + int(dry(c));
+}
+
+// The immersed area of one side's triangle, its whole area taken from `whole` when it is all wet.
+template <class Whole>
+QuickReal side_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c, Whole& whole) {
+    const int n = dry_count(a, b, c);
+    if (n == 0) return whole();
+    if (n == 3) return 0.0f;
+    return immersed_triangle_area(a, b, c);
+}
+
+struct PairSums {
+    QuickReal first = 0.0f, second = 0.0f;
+};
+
+// Edge lengths across the pair: the last one measured (from a point of one section to a point
+// of the other), which the next triangle starts with.
+struct CrossEdge {
+    bool known = false;
+    QuickReal length = 0.0f;
+};
+
+// Adds triangle (a, b, c) to both sides; its edge c-a is girth edge `girth_index` of `girth`.
+void add_triangle(const WalkPoint& a, const WalkPoint& b, const WalkPoint& c, SectionWalk& girth, int girth_index,
+                  CrossEdge& edge, PairSums& sums) {
+    CrossEdge next;
+    bool measured = false;
+    QuickReal area = 0.0f;
+    auto whole = [&]() {
+        if (!measured) {
+            const QuickReal ab = edge.known ? edge.length : distance(a.first, b.first);
+            const QuickReal bc = distance(b.first, c.first);
+            next = {true, bc};
+            const QuickReal ca = girth.girth_length(girth_index);
+            const QuickReal s = mul(0.5f, sum(ab, bc, ca));
+            const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
+            area = quick_sign(heron) > 0 ? square_root_table()(heron) : 0.0f;
+            measured = true;
+        }
+        return area;
+    };
+    sums.first = add(sums.first, side_area(a.first, b.first, c.first, whole));
+    sums.second = add(sums.second, side_area(a.second, b.second, c.second, whole));
+    edge = next;
+}
+
+PairSums two_sided_pair_strip(SectionWalk& f, SectionWalk& g) {
+    PairSums sums;
+    if (f.count == 0 || g.count == 0) return sums;
+    sums.first = keel_strip(f.points[0].first, g.points[0].first);
+    sums.second = keel_strip(f.points[0].second, g.points[0].second);
+    CrossEdge edge;
+    const int steps = std::min(f.count, g.count) - 1;
+    for (int i = 0; i < steps; ++i) {
+        const std::size_t k = std::size_t(i);
+        add_triangle(f.points[k], g.points[k], f.points[k + 1], f, i, edge, sums);
+        add_triangle(g.points[k], f.points[k + 1], g.points[k + 1], g, i, edge, sums);
+    }
+    return sums;
+}
+
 }  // namespace
+
+QuickReal table_square_root(QuickReal a) { return square_root_table()(a); }
 
 QuickReal surface_clearance(QuickReal x, QuickReal y, QuickReal z, QuickReal offset, QuickReal sin, QuickReal cos) {
     const QuickReal c = qr::difference(float_condition.sinkage, mul(x, float_condition.tan_pitch), offset);
@@ -132,7 +299,7 @@ QuickReal triangle_area(const SurfacePoint& a, const SurfacePoint& b, const Surf
     const QuickReal ab = distance(a, b), bc = distance(b, c), ca = distance(c, a);
     const QuickReal s = mul(0.5f, sum(ab, bc, ca));
     const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
-    return quick_sign(heron) > 0 ? quick_sqrt(heron) : 0.0f;
+    return quick_sign(heron) > 0 ? square_root_table()(heron) : 0.0f;
 }
 
 QuickReal immersed_triangle_area(const SurfacePoint& a, const SurfacePoint& b, const SurfacePoint& c) {
@@ -166,5 +333,19 @@ double wetted_surface(QuickReal sin, QuickReal cos) {
 
 double total_wetted_surface() {
     const QuickReal sin = float_condition.sin_heel, cos = float_condition.cos_heel;
-    return wetted_surface(sin, cos) + wetted_surface(quick_neg(sin), cos);
+    double first = 0.0, second = 0.0;
+    if (hull.section_count > 0 && hull.line_count > 0) {
+        // Two climbs in turn: the previous section's and the current one's.
+        static thread_local std::array<SectionWalk, 2> walks;
+        walk_section(surface_section(0, sin, cos), walks[0]);
+        for (int k = 1; k < hull.section_count; ++k) {
+            SectionWalk& previous = walks[std::size_t((k - 1) & 1)];
+            SectionWalk& current = walks[std::size_t(k & 1)];
+            walk_section(surface_section(k, sin, cos), current);
+            const PairSums pair = two_sided_pair_strip(previous, current);
+            first += pair.first;
+            second += pair.second;
+        }
+    }
+    return require_finite(require_finite(first) + require_finite(second));
 }

@@ -12,8 +12,12 @@ struct SurfacePoint {
 // waterline offsets of float_condition and the hull. Both sides: wetted_surface(sin, cos) +
 // wetted_surface(-sin, cos).
 double wetted_surface(QuickReal sin, QuickReal cos);
-// Both sides at the heel of float_condition.
+// Both sides at the heel of float_condition, in one walk over the hull: the same value as the two
+// sides taken one by one.
 double total_wetted_surface();
+
+// quick_sqrt, bit for bit, from a table that quick_sqrt itself filled.
+QuickReal table_square_root(QuickReal a);
 
 // The clearance of a surface point at (x, y, z) of a section with waterline offset 'offset', in the
 // sinkage and pitch of float_condition and the heel (sin, cos): sinkage - x*tan - offset, less the

@@ -14,6 +14,7 @@
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
+#include "resistance/commands/drag_commands.h"
 #include "tanks/commands/tank_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
@@ -109,10 +110,10 @@ const PullDown stat_menu{0, 1, {
 }};
 
 const PullDown drag_menu{0, 1, {
-    {"&Speed             ", later},
+    {"&Speed             ", drag_speed},
     {"&Area plot", stat_immersed_areas},
-    {"&Drag for one speed", later},
-    {"&Plot drag curves", later},
+    {"&Drag for one speed", drag_for_one_speed},
+    {"&Plot drag curves", drag_plot_curves},
 }};
 
 const PullDown rollout_popup{1, 10, {

@@ -16,6 +16,7 @@
 #include "devices/text_cells.h"
 #include "editing/commands/undo_command.h"
 #include "plates/ruling_store.h"
+#include "resistance/commands/drag_commands.h"
 #include "platform/host.h"
 #include "ui/command_tree.h"
 #include "ui/help_file.h"
@@ -226,6 +227,8 @@ void show_status_line() {
 
 int run_program(Host& h, const ProgramOptions& options) {
     install_shell(h);
+    // A test may have put its own in.
+    if (!drag_precalculation) drag_precalculation = drag_precalculate;
     int status = 0;
     std::string message;
     try {

@@ -26,7 +26,7 @@ struct ProgramOptions {
 int run_program(Host& host, const ProgramOptions& options);
 
 // The drag pre-calculation that runs before the Drag menu opens (balancing and the drag
-// parameters); the Drag commands install it. Nothing runs while it is empty.
+// parameters); run_program puts in the Drag commands' own when it is empty.
 extern void (*drag_precalculation)();
 
 // The status line: "HULL: " and the hull name two rows above the bottom; also the window title.

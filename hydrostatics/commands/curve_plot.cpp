@@ -171,7 +171,7 @@ void plot_text(float u, float v, const std::string& text) {
     current_device.ops.draw_text(text);
 }
 
-bool plot_curve(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
+bool plot_frame(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
                 const std::string& y_label, float y_include) {
     const std::size_t n = std::min(xs.size(), ys.size());
     if (n < 2) {
@@ -195,6 +195,13 @@ bool plot_curve(std::span<const float> xs, std::span<const float> ys, const std:
     PlotViewport viewport;
     clear_drawing_area();
     draw_frame_and_ticks(x_label, y_label);
+    return true;
+}
+
+bool plot_curve(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
+                const std::string& y_label, float y_include) {
+    if (!plot_frame(xs, ys, x_label, y_label, y_include)) return false;
+    const std::size_t n = std::min(xs.size(), ys.size());
     add_plot_curve(xs.first(n), ys.first(n), CurveStyle::solid);
     return true;
 }
@@ -210,6 +217,12 @@ void add_plot_curve(std::span<const float> xs, std::span<const float> ys, CurveS
         const PlotPoint q = plot_position(xs[i], ys[i]);
         if (style == CurveStyle::solid) {
             draw_to(q.u, q.v);
+        } else if (style == CurveStyle::dotted) {
+            for (float t = 0.0f; t < 0.95f; t += 0.2f) {
+                move_to(p.u + t * (q.u - p.u), p.v + t * (q.v - p.v));
+                draw_to(p.u + (t + 0.1f) * (q.u - p.u), p.v + (t + 0.1f) * (q.v - p.v));
+            }
+            move_to(q.u, q.v);
         } else {
             draw_to(0.7f * p.u + 0.3f * q.u, 0.7f * p.v + 0.3f * q.v);
             move_to(0.3f * p.u + 0.7f * q.u, 0.3f * p.v + 0.7f * q.v);

@@ -37,9 +37,15 @@ const PlotFrame& last_plot_frame();
 bool plot_curve(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
                 const std::string& y_label, float y_include);
 
-enum class CurveStyle { solid, dashed };
+// The frame, axes, ticks and labels of plot_curve for these points, without their curve (a plot
+// of several curves scales its axes to all of them first). False, with NO_DATA_TO_PLOT, for fewer
+// than 2 points.
+bool plot_frame(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
+                const std::string& y_label, float y_include);
+
+enum class CurveStyle { solid, dashed, dotted };
 // Another curve in the frame of the last plot_curve; a dashed one draws the middle 40 % of each
-// segment blank.
+// segment blank, a dotted one five short strokes to a segment.
 void add_plot_curve(std::span<const float> xs, std::span<const float> ys, CurveStyle style);
 // Text at a position in plot units (the frame is 0 .. 50), in the text colour.
 void plot_text(float u, float v, const std::string& text);

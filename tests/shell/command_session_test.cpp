@@ -88,7 +88,10 @@ TEST_F(CommandSession, ImmersedAreasAndTheGzCurveOfTheTrawler) {
         const char* golden;
     } cases[] = {
         {"CUT{Enter}{Esc}SB{Esc}I", "stat_trawler_immersed_areas"},
-        {"CUT{Enter}{Esc}SB{Esc}{Esc}DA", "stat_trawler_immersed_areas"},  // Drag > Area plot
+        // Entering the Drag menu balances the hull once more: Drag > Area plot draws what the Stat
+        // command draws after that.
+        {"CUT{Enter}{Esc}SB{Esc}{Esc}DA", "drag_trawler_immersed_areas"},
+        {"CUT{Enter}{Esc}SB{Esc}{Esc}D{Esc}{Esc}SI", "drag_trawler_immersed_areas"},
         {"CUT{Enter}{Esc}SVGZ{Enter}HEEL{Enter}{Enter}0{Enter}60{Enter}10{Enter}Y", "stat_trawler_gz_heel"},
     };
     for (const auto& c : cases) {

@@ -27,6 +27,7 @@
 #include "editing/commands/transform_commands.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
+#include "resistance/commands/drag_commands.h"
 #include "tanks/commands/tank_commands.h"
 #include "platform/key_script.h"
 #include "ui/command_ui.h"
@@ -71,6 +72,7 @@ protected:
         reset_help_files_for_tests();
         reset_command_ui_for_tests();
         reset_stat_commands_for_tests();
+        reset_drag_commands_for_tests();
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
         reset_partial_line_dialog();

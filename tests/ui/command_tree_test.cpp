@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "hydrostatics/commands/stat_commands.h"
+#include "resistance/commands/drag_commands.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
@@ -144,17 +145,17 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
         {STAT_MENU, 2, stat_balance_all},    {STAT_MENU, 3, stat_evaluate_statics},
         {STAT_MENU, 4, stat_write_variables}, {STAT_MENU, 5, stat_variables_plot},
         {STAT_MENU, 6, stat_tabular_output}, {STAT_MENU, 7, stat_immersed_areas},
-        {DRAG_MENU, 1, stat_immersed_areas},
+        {DRAG_MENU, 0, drag_speed},          {DRAG_MENU, 1, stat_immersed_areas},
+        {DRAG_MENU, 2, drag_for_one_speed},  {DRAG_MENU, 3, drag_plot_curves},
     };
     for (const auto& w : wired)
         EXPECT_EQ(pull_down_menu(w.title).entries[std::size_t(w.item)].handler, w.handler)
             << pull_down_menu(w.title).entries[std::size_t(w.item)].text;
     EXPECT_EQ(pull_down_menu(FILE_MENU).entries[7].handler, not_available_yet);
-    EXPECT_EQ(pull_down_menu(DRAG_MENU).entries[2].handler, not_available_yet);
 
     std::vector<std::string> shown;
     command_ui.message = [&](const std::string& text) { shown.push_back(text); };
-    pull_down_menu(DRAG_MENU).entries[2].handler();
+    pull_down_menu(FILE_MENU).entries[7].handler();
     EXPECT_EQ(shown, std::vector<std::string>{"Not available yet"});
 }
 

@@ -1,0 +1,26 @@
+// The five drag methods as the menus name them, and one call for any of them.
+#pragma once
+
+#include "resistance/drag_hull.h"
+#include "resistance/drag_result.h"
+#include "resistance/propulsion.h"
+#include "resistance/validity_ranges.h"
+
+struct DragMethodEntry {
+    DragMethod method;
+    const char* menu_text;    // the one-speed menu
+    const char* legend_name;  // the curves' legend
+};
+
+// In the one-speed menu's order.
+inline constexpr DragMethodEntry DRAG_METHODS[] = {
+    {DragMethod::gerritsma, "&Gerritsma et al.", "Gerritsma et al."},
+    {DragMethod::oortmerssen, "&Oortmerrssen", "Oortmerssen"},
+    {DragMethod::holtrop_mennen, "&Holtrop + Mennen", "Holtrop & Mennen"},
+    {DragMethod::savitsky, "&Savitsky", "Savitsky"},
+    {DragMethod::savitsky_brown, "savitsky + &Brown", "Savitsky & Brown"},
+};
+
+const DragMethodEntry& method_entry(DragMethod method);
+DragResult run_drag_method(DragMethod method, const DragHull& h, double v, DragMode mode,
+                           const PropellerInputs* propeller = nullptr);
