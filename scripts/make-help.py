@@ -16,7 +16,7 @@ import sys
 
 LINE_WIDTH = 60
 PAGE_LINES = 16
-MAX_RECORDS = 320
+MAX_RECORDS = 1024  # the reader's MAX_HELP_RECORDS
 
 
 def fail(message):

@@ -16,7 +16,8 @@ inline constexpr const char* HELP_FILE_NOT_FOUND = "Help file not found: \n\nOn-
 inline constexpr const char* HELP_MORE = "Press space bar for more";
 inline constexpr const char* HELP_END = "Press any key to proceed";
 
-constexpr int MAX_HELP_RECORDS = 320;
+// Our help has a page for every dialog field: more than the 320 records of the first help files.
+constexpr int MAX_HELP_RECORDS = 1024;
 constexpr int HELP_LINE_WIDTH = 60;
 
 // One index record: the context (the help contexts of window levels 0, 1, 2), the byte offset of
@@ -29,7 +30,7 @@ struct HelpRecord {
 };
 
 // Records of five unsigned decimal numbers separated by white space, in file order, until one is
-// incomplete or 320 have been read.
+// incomplete or MAX_HELP_RECORDS have been read.
 std::vector<HelpRecord> parse_help_index(std::string_view text);
 
 // The record for a context: the first whose first two keys match, then among the records that

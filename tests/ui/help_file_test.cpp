@@ -32,8 +32,8 @@ TEST(HelpIndex, ReadsRecordsUntilOneIsIncomplete) {
     EXPECT_EQ(parse_help_index("1 0 0 0 3\r\n2 1 0 -10 2\r\n").size(), 1u);
     EXPECT_EQ(parse_help_index("1 0 0 0 3 4294967296 1 0 0 0").size(), 1u);  // past 32 bits
     std::string many;
-    for (int k = 0; k < 330; ++k) many += "1 1 " + std::to_string(k) + " 0 1\n";
-    EXPECT_EQ(parse_help_index(many).size(), 320u);
+    for (int k = 0; k < 1030; ++k) many += "1 1 " + std::to_string(k) + " 0 1\n";
+    EXPECT_EQ(parse_help_index(many).size(), 1024u);
 }
 
 TEST(HelpIndex, ContextFindsTheFieldRecordOrFallsBackToTheItem) {
