@@ -13,8 +13,6 @@ namespace {
 constexpr double DEGREES_PER_RADIAN = 57.29578778556937;
 constexpr double RADIANS_PER_DEGREE = 0.01745329;
 
-bool exists(int line, int i) { return line >= 0 && hull.first_section[line] <= i && i <= hull.last_section[line]; }
-
 float degrees(float y, float x) {
     if (y == 0.0f && x == 0.0f) return 0.0f;
     return float(std::atan2(double(y), double(x)) * DEGREES_PER_RADIAN);

@@ -39,7 +39,7 @@ struct Planes {
 // The walk down one section: the line whose curve is searched, its curve and the carry, the
 // previous new point Q with its direction P, and whether the lateral control is still to be set.
 struct SectionWalk {
-    int i;
+    int i = 0;
     int m = 1;
     SectionCurve curve;
     TangentCarry carry;
@@ -56,7 +56,8 @@ struct SectionWalk {
 };
 
 SectionWalk begin_section(int i) {
-    SectionWalk w{i};
+    SectionWalk w;
+    w.i = i;
     w.start_at_line_1();
     w.q_y = hull.y_offset[0][i];
     w.q_z = hull.z_offset[0][i];

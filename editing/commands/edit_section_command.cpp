@@ -6,8 +6,7 @@
 #include "editing/commands/section_graphic_editor.h"
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/section_text_editor.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 
 const DialogBox& edit_section_dialog() {
@@ -28,7 +27,6 @@ void edit_section() {
         edit_section_text(chosen_section);
     else
         edit_section_graphic(chosen_section);
-    update_transom();
-    tank_capacities();
+    refresh_edited_design();
     step.keep_if_changed();
 }

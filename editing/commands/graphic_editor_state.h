@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/hull.h"
+#include "editing/commands/screen_points.h"
 #include "editing/section_editor_geometry.h"
 
 enum class EditMode { offsets, control };
@@ -61,7 +62,3 @@ bool handle_key(GraphicEditor& e, int key);
 // Waits for a key, showing the pointer's position and acting on the mouse meanwhile: picks and
 // drags, and key-bar clicks, which come back as their keys.
 int next_editor_key(GraphicEditor& e);
-
-// World co-ordinates of a pixel of the drawing area (z at the pixel's centre), and back.
-WorldPoint pixel_to_world(int x, int y);
-void world_to_pixel(float y, float z, int& px, int& py);

@@ -9,16 +9,14 @@
 #include "editing/commands/stem_commands.h"
 #include "editing/line_insert.h"
 #include "editing/line_remove.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 
 namespace {
 
 // Ends a command that changed the lines: derived data, then the undo step.
 void refresh_after_line_change(UndoStep& step) {
-    update_transom();
-    tank_capacities();
+    refresh_edited_design();
     step.keep_if_changed();
 }
 

@@ -9,8 +9,7 @@
 #include "core/undo_stack.h"
 #include "editing/partial_line.h"
 #include "editing/stem_lines.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -74,7 +73,6 @@ void partial_line_command() {
         else
             apply_ranges(first, last);
     }
-    update_transom();
-    tank_capacities();
+    refresh_edited_design();
     step.keep_if_changed();
 }

@@ -10,8 +10,7 @@
 #include "editing/commands/station_list.h"
 #include "editing/section_delete.h"
 #include "editing/section_insert.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 
@@ -52,10 +51,6 @@ void ask_and_insert() {
     tell_outcome(insert_section(hull.section_x[SCRATCH_SLOT]));
 }
 
-void refresh_after_edit() {
-    update_transom();
-    tank_capacities();
-}
 
 bool refused(const SectionDeleteCheck& c) {
     switch (c.outcome) {
@@ -105,7 +100,7 @@ void new_section() {
         StationList stations;
         ask_and_insert();
         reset_section_selection();
-        refresh_after_edit();
+        refresh_edited_design();
     }
     step.keep_if_changed();
 }
@@ -120,6 +115,6 @@ void delete_section_command() {
         delete_section(station);
         reset_section_selection();
     }
-    refresh_after_edit();
+    refresh_edited_design();
     step.keep_if_changed();
 }

@@ -71,7 +71,7 @@ void draw_table(TextEditor& e) {
     write_text("\n          Offsets                   Control Parameters");
     write_text("\n   Lateral        Vertical    Lateral(offs) Vertical(fact)");
     for (int i = e.first; i < e.first + e.shown; ++i) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "\n%2d:", i + 1);
         write_text(number);
         if (!e.exists(i)) continue;

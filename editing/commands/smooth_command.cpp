@@ -8,8 +8,7 @@
 #include "core/undo_stack.h"
 #include "editing/commands/remembered_values.h"
 #include "editing/commands/smoothing_screen.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -104,7 +103,6 @@ void edit_smooth_line() {
             apply_quantity(line, q, screen.values, before, LineToChange(clamp_option(r.smooth_line_to_change, 2)),
                            chosen_movement(q));
     }
-    update_transom();
-    tank_capacities();
+    refresh_edited_design();
     step.keep_if_changed();
 }

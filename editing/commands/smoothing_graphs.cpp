@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
+#include "editing/commands/screen_points.h"
 #include "editing/line_smoothing.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/text_output.h"
@@ -209,8 +210,6 @@ void draw_smoothing_screen(const SmoothingScreen& s) {
     draw_graphs(s);
 }
 
-void redraw_section_values(const SmoothingScreen& s, int) { draw_smoothing_screen(s); }
-
 void draw_relaxed(const SmoothingScreen& s, const QuantityRow& relaxed) {
     const bool was_on = current_device.viewport_on;
     if (!was_on) set_viewport(true);
@@ -222,11 +221,14 @@ void draw_relaxed(const SmoothingScreen& s, const QuantityRow& relaxed) {
     if (!was_on) set_viewport(false);
 }
 
-float graph_pixel_x(float x) { return float(current_device.area_left) + world_to_device(x, 50.0f).u; }
+float graph_pixel_x(float x) {
+    int px = 0, py = 0;
+    world_to_pixel(x, 50.0f, px, py);
+    return float(px);
+}
 
 float graph_value_at_pixel(const SmoothingScreen& s, int pixel_y) {
-    const ViewSettings& vs = view_settings;
-    const float v = (float(current_device.height - pixel_y) + 0.5f - vs.offset_y) / vs.scale_y;
+    const float v = pixel_to_world(0, pixel_y).z;
     const float shown = scales.value_low + (v - VALUES_BOTTOM) / (VALUES_TOP - VALUES_BOTTOM) * (scales.value_high - scales.value_low);
     return s.quantity == Quantity::vertical_offset ? shown * settings.z_sign : shown;
 }

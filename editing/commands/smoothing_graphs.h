@@ -8,8 +8,6 @@
 
 // The whole screen afresh.
 void draw_smoothing_screen(const SmoothingScreen& s);
-// After a value changed at section i: the graphs again.
-void redraw_section_values(const SmoothingScreen& s, int i);
 // The relaxed values and their curvature over the graphs, dashed.
 void draw_relaxed(const SmoothingScreen& s, const QuantityRow& relaxed);
 

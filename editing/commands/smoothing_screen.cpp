@@ -201,7 +201,7 @@ void change_value(SmoothingScreen& s, int i, float change, bool following) {
         s.values[std::size_t(i)] += change;
         write_back(s);
     }
-    redraw_section_values(s, i);
+    draw_smoothing_screen(s);
     show_point_values(s, i);
 }
 
@@ -213,7 +213,7 @@ void drag_value(SmoothingScreen& s, int i) {
         if (i != s.kept_section && v != s.values[std::size_t(i)]) {
             s.values[std::size_t(i)] = v;
             write_back(s);
-            redraw_section_values(s, i);
+            draw_smoothing_screen(s);
         }
         if (key_waiting()) break;
         host().wait_for_input();

@@ -10,6 +10,7 @@
 #include "core/undo_stack.h"
 #include "editing/line_insert.h"
 #include "editing/stem_lines.h"
+#include "editing/design_refresh.h"
 #include "geometry/hull_refresh.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
@@ -42,8 +43,7 @@ void check_stem_radii_and_tell() {
 void edit_lines_at_stem() {
     if (hull.section_count < 1) return;
     ui_pull_down(lines_at_stem_menu());
-    update_transom();
-    // The tanks' refresh goes here once tanks have their statics.
+    refresh_edited_design();
 }
 
 void stem_new_line() {

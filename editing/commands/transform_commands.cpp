@@ -8,8 +8,7 @@
 #include "core/settings.h"
 #include "core/undo_stack.h"
 #include "editing/hull_transform.h"
-#include "geometry/hull_refresh.h"
-#include "tanks/tank_statics.h"
+#include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 
@@ -31,10 +30,6 @@ bool selected_lines(const std::string& text, std::array<int16_t, MAX_LINES>& sel
     return true;
 }
 
-void refresh_after_edit() {
-    update_transom();
-    tank_capacities();
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void multiply_add_command() {
             ui_message(LENGTHS_NOT_REVERSED);
         else
             multiply_add(transform, remembered.value, selected);
-        refresh_after_edit();
+        refresh_edited_design();
     }
     step.keep_if_changed();
 }
@@ -75,7 +70,7 @@ void units_conversion_command() {
     UndoStep step("Units conversion");
     if (ui_dialog(units_conversion_dialog()) == 1) {
         convert_units();
-        refresh_after_edit();
+        refresh_edited_design();
     }
     step.keep_if_changed();
 }
