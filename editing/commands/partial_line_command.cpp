@@ -9,12 +9,12 @@
 #include "core/undo_stack.h"
 #include "editing/partial_line.h"
 #include "editing/stem_lines.h"
+#include "editing/commands/remembered_values.h"
 #include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 
 namespace {
 
-int16_t remembered_line = 1;
 
 using Ranges = std::array<int16_t, MAX_LINES>;
 
@@ -53,8 +53,6 @@ const DialogBox& partial_line_dialog() {
     return box;
 }
 
-int partial_line_number() { return remembered_line; }
-void reset_partial_line_dialog() { remembered_line = 1; }
 
 void partial_line_command() {
     if (hull.section_count < 1) return;
@@ -63,8 +61,9 @@ void partial_line_command() {
     // number is the user's, from 1, and is kept as typed for the next time.
     Ranges first = hull.first_section, last = hull.last_section;
     const std::size_t lines = std::size_t(hull.total_line_count);
-    if (remembered_line < 1 || remembered_line > hull.total_line_count) remembered_line = 1;
-    const DialogField fields[] = {integer_field(remembered_line),
+    int16_t& line = edit_remembered.partial_line;
+    if (line < 1 || line > hull.total_line_count) line = 1;
+    const DialogField fields[] = {integer_field(line),
                                   integer_array_field(std::span(first).first(lines)),
                                   integer_array_field(std::span(last).first(lines))};
     if (ui_dialog(partial_line_dialog(), fields) == 1) {

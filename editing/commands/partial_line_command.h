@@ -5,6 +5,3 @@
 
 void partial_line_command();
 const DialogBox& partial_line_dialog();
-// The line number the dialog starts with, as last typed (1 at the start).
-int partial_line_number();
-void reset_partial_line_dialog();

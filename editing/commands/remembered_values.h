@@ -16,6 +16,10 @@ struct EditRemembered {
     int16_t smooth_quantity = 0;       // the quantity,
     int16_t smooth_line_to_change = 0; // this line or the previous one,
     int16_t smooth_movement = 0;       // and how its point moves
+    int16_t partial_line = 1;          // Partial line: the line (from 1), kept as typed
+    std::string multiply_lines = "ALL";  // Multiply / add: the lines,
+    float multiply_value = 1.0f;       // the value,
+    int16_t multiply_choice = 0;       // and what is multiplied or shifted
 };
 
 extern EditRemembered edit_remembered;

@@ -8,18 +8,12 @@
 #include "core/settings.h"
 #include "core/undo_stack.h"
 #include "editing/hull_transform.h"
+#include "editing/commands/remembered_values.h"
 #include "editing/design_refresh.h"
 #include "ui/command_ui.h"
 #include "ui/index_list.h"
 
 namespace {
-
-struct MultiplyAddMemory {
-    std::string lines = "ALL";
-    float value = 1.0f;
-    int16_t choice = 0;
-};
-MultiplyAddMemory remembered;
 
 // The list counts lines from 1; the flags of the lines from 0. Numbers past the last line are
 // left out.
@@ -46,21 +40,20 @@ DialogBox units_conversion_dialog() {
     return {{"0112", std::string("Perform conversion to ") + LENGTH_UNIT_NAMES[to] + " and " + MASS_UNIT_NAMES[to], ""}};
 }
 
-void reset_multiply_add_dialog() { remembered = {}; }
-
 void multiply_add_command() {
     UndoStep step("Multiply / add");
-    const DialogField fields[] = {text_field(remembered.lines), real_field(remembered.value),
-                                  option_field(remembered.choice)};
+    EditRemembered& remembered = edit_remembered;
+    const DialogField fields[] = {text_field(remembered.multiply_lines), real_field(remembered.multiply_value),
+                                  option_field(remembered.multiply_choice)};
     if (ui_dialog(multiply_add_dialog(), fields) == 1) {
         std::array<int16_t, MAX_LINES> selected{};
-        const auto transform = HullTransform(remembered.choice);
-        if (!selected_lines(remembered.lines, selected))
+        const auto transform = HullTransform(remembered.multiply_choice);
+        if (!selected_lines(remembered.multiply_lines, selected))
             ui_message(IMPROPER_CHARACTER);
-        else if (!transform_value_allowed(transform, remembered.value))
+        else if (!transform_value_allowed(transform, remembered.multiply_value))
             ui_message(LENGTHS_NOT_REVERSED);
         else
-            multiply_add(transform, remembered.value, selected);
+            multiply_add(transform, remembered.multiply_value, selected);
         refresh_edited_design();
     }
     step.keep_if_changed();

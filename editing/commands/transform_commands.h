@@ -9,8 +9,5 @@ void units_conversion_command();
 const DialogBox& multiply_add_dialog();
 // The conversion dialog for the design's present units.
 DialogBox units_conversion_dialog();
-// Multiply / add starts with the lines "ALL", the value 1 and the first choice, then with what
-// was last typed.
-void reset_multiply_add_dialog();
 
 inline constexpr const char* LENGTHS_NOT_REVERSED = "THE LENGTHWISE FACTOR MUST BE\nGREATER THAN 0";

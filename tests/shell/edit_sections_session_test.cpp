@@ -167,7 +167,7 @@ TEST_F(EditSections, PartialLineSetsTheRangeAndKeepsTheLineNumberTyped) {
     EXPECT_EQ(hull.first_section[1], 1);
     EXPECT_EQ(hull.last_section[1], 5);
     EXPECT_TRUE(has(snap("again"), "Line number   [2")) << snap("again");
-    EXPECT_EQ(partial_line_number(), 2);
+    EXPECT_EQ(edit_remembered.partial_line, 2);
 }
 
 TEST_F(EditSections, PartialLineRefusesARangeOutsideTheSectionsOrReversed) {

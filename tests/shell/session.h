@@ -75,8 +75,6 @@ protected:
         reset_drag_commands_for_tests();
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
-        reset_partial_line_dialog();
-        reset_multiply_add_dialog();
         reset_tank_commands_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
