@@ -35,21 +35,21 @@ constexpr float pack(uint32_t sign, int e, uint32_t m) {
 
 }  // namespace quick_detail
 
+// The rare cases (zero operands, the ends of the exponent range) branch; the common ones that
+// follow the data (the product's or the sum's carry, the cancellation's shift) are worked out
+// arithmetically, because a mispredicted branch costs more than the arithmetic.
+
 constexpr QuickReal quick_mul(QuickReal a, QuickReal b) {
     using namespace quick_detail;
     const uint32_t ua = bits(a), ub = bits(b);
     const int ea = exponent(ua), eb = exponent(ub);
     if (ea == 0 || eb == 0) return 0.0f;
-    int e = ea + eb - 126;
-    if (e < 0) return 0.0f;
-    uint32_t p = significand(ua) * significand(ub);
-    if (p < 0x80000000u) {
-        p <<= 1;
-        --e;
-    }
+    const uint32_t p = significand(ua) * significand(ub);  // 2^30 <= p < 2^32
+    const uint32_t carry = p >> 31;
+    const int e = ea + eb - 127 + int(carry);
     const uint32_t sign = (ua ^ ub) & SIGN;
     if (e > 254) return real(sign | INFINITY_BITS);  // outside the domain: saturate
-    return pack(sign, e, p >> 16);
+    return pack(sign, e, p >> (15 + carry));
 }
 
 constexpr QuickReal quick_add(QuickReal a, QuickReal b) {
@@ -72,20 +72,15 @@ constexpr QuickReal quick_add(QuickReal a, QuickReal b) {
     const uint32_t sign = big & SIGN;
     int e = eb;
     if ((big ^ small) & SIGN) {
-        uint32_t m = mb - ms;
+        const uint32_t m = mb - ms;
         if (m == 0) return 0.0f;
-        while (!(m & IMPLICIT)) {
-            if (--e < 0) return 0.0f;
-            m <<= 1;
-        }
-        return pack(sign, e, m);
+        const int lead = std::countl_zero(m) - 16;
+        return pack(sign, e - lead, m << lead);
     }
-    uint32_t m = mb + ms;
-    if (m > 0xFFFFu) {
-        m >>= 1;
-        if (++e >= 256) return real(INFINITY_BITS);
-    }
-    return pack(sign, e, m);
+    const uint32_t m = mb + ms, carry = m >> 16;
+    e += int(carry);
+    if (e >= 256) return real(INFINITY_BITS);
+    return pack(sign, e, m >> carry);
 }
 
 constexpr QuickReal quick_neg(QuickReal a) {
@@ -107,13 +102,10 @@ constexpr QuickReal quick_div(QuickReal a, QuickReal b) {
     if (e > 255) return real(INFINITY_BITS);
     if (e < 0) return 0.0f;
     const uint32_t ma = significand(ua), mb = significand(ub);
-    uint32_t n;
-    if (ma >= mb) {
-        n = ma << 15;
-        if (++e > 255) return real(INFINITY_BITS);
-    } else {
-        n = ma << 16;
-    }
+    const uint32_t whole = ma >= mb ? 1u : 0u;  // the quotient's leading bit a place earlier
+    const uint32_t n = ma << (16 - whole);
+    e += int(whole);
+    if (e > 255) return real(INFINITY_BITS);
     const uint32_t sign = (ua ^ ub) & SIGN;
     if (e > 254) return real(sign | INFINITY_BITS);  // outside the domain: saturate
     return pack(sign, e, n / mb);

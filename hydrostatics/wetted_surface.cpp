@@ -65,9 +65,14 @@ SurfacePoint on_waterline(const SurfacePoint& a, const SurfacePoint& b) {
                         add(a.z, mul(sub(b.z, a.z), t)), 0.0f};
 }
 
+QuickReal distance_given_dx2(QuickReal dx2, const SurfacePoint& a, const SurfacePoint& b) {
+    const QuickReal dy = sub(b.y, a.y), dz = sub(b.z, a.z);
+    return square_root_table()(sum(dx2, mul(dy, dy), mul(dz, dz)));
+}
+
 QuickReal distance(const SurfacePoint& a, const SurfacePoint& b) {
-    const QuickReal dx = sub(b.x, a.x), dy = sub(b.y, a.y), dz = sub(b.z, a.z);
-    return square_root_table()(sum(mul(dx, dx), mul(dy, dy), mul(dz, dz)));
+    const QuickReal dx = sub(b.x, a.x);
+    return distance_given_dx2(mul(dx, dx), a, b);
 }
 
 // The surface points of one section: its arcs, its position and its waterline.
@@ -174,6 +179,7 @@ constexpr int WALK_POINTS = 16 * MAX_LINES + 2;
 
 struct SectionWalk {
     int count = 0;
+    bool stem = false;  // its points lie at different x
     std::array<WalkPoint, WALK_POINTS> points;
     // girth[i]: the length from point i + 1 back to point i, once measured.
     std::array<QuickReal, WALK_POINTS> girth;
@@ -196,6 +202,7 @@ QuickReal mirrored_product(QuickReal product) { return quick_is_zero(product) ? 
 // c of a section that is not the stem is the same for every point.
 void walk_section(const SurfaceSection& s, SectionWalk& w) {
     w.count = 0;
+    w.stem = s.stem;
     if (s.arcs.count == 0) return;
     const FloatCondition& f = float_condition;
     const QuickReal level = qr::difference(f.sinkage, mul(s.x, f.tan_pitch), s.offset);
@@ -241,23 +248,32 @@ struct PairSums {
 };
 
 // Edge lengths across the pair: the last one measured (from a point of one section to a point
-// of the other), which the next triangle starts with.
+// of the other), which the next triangle starts with. Between two plane sections every such edge
+// has the same x run, squared once (the square of a difference does not depend on its sign).
 struct CrossEdge {
     bool known = false;
     QuickReal length = 0.0f;
+    bool plane = false;
+    QuickReal dx2 = 0.0f;
+
+    QuickReal measure(const SurfacePoint& a, const SurfacePoint& b) const {
+        return plane ? distance_given_dx2(dx2, a, b) : distance(a, b);
+    }
 };
 
 // Adds triangle (a, b, c) to both sides; its edge c-a is girth edge `girth_index` of `girth`.
 void add_triangle(const WalkPoint& a, const WalkPoint& b, const WalkPoint& c, SectionWalk& girth, int girth_index,
                   CrossEdge& edge, PairSums& sums) {
-    CrossEdge next;
+    CrossEdge next = edge;
+    next.known = false;
     bool measured = false;
     QuickReal area = 0.0f;
     auto whole = [&]() {
         if (!measured) {
-            const QuickReal ab = edge.known ? edge.length : distance(a.first, b.first);
-            const QuickReal bc = distance(b.first, c.first);
-            next = {true, bc};
+            const QuickReal ab = edge.known ? edge.length : edge.measure(a.first, b.first);
+            const QuickReal bc = edge.measure(b.first, c.first);
+            next.known = true;
+            next.length = bc;
             const QuickReal ca = girth.girth_length(girth_index);
             const QuickReal s = mul(0.5f, sum(ab, bc, ca));
             const QuickReal heron = product(s, sub(s, ab), sub(s, bc), sub(s, ca));
@@ -277,6 +293,11 @@ PairSums two_sided_pair_strip(SectionWalk& f, SectionWalk& g) {
     sums.first = keel_strip(f.points[0].first, g.points[0].first);
     sums.second = keel_strip(f.points[0].second, g.points[0].second);
     CrossEdge edge;
+    edge.plane = !f.stem && !g.stem;
+    if (edge.plane) {
+        const QuickReal dx = sub(g.points[0].first.x, f.points[0].first.x);
+        edge.dx2 = mul(dx, dx);
+    }
     const int steps = std::min(f.count, g.count) - 1;
     for (int i = 0; i < steps; ++i) {
         const std::size_t k = std::size_t(i);
