@@ -8,6 +8,7 @@
 #include "geometry/hull_refresh.h"
 #include "hydrostatics/float_condition.h"
 #include "plates/ruling_store.h"
+#include "stringers/stringer_store.h"
 #include "views/capture_lists.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
@@ -97,6 +98,7 @@ void start_design_afresh() {
 
 void reset_section_selection() {
     forget_rulings();
+    reset_stringers();
     hull.ignore_section.fill(0);
     view_options.section_selected.fill(1);
     view_options.sections_to_plot = "ALL";
@@ -110,6 +112,7 @@ void clear_design() {
 }
 
 void reset_hull_for_tests() {
+    reset_stringers();
     reset_far_memory();
     hull = Hull{};
     reset_settings();

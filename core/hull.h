@@ -11,6 +11,8 @@ constexpr int MAX_SECTIONS = 60;
 constexpr int SECTION_SLOTS = 65;
 constexpr int MAX_LINES = 32;
 constexpr int SPARE_ROWS = 3;
+// Line rows the per-line tables hold: every line and the spare rows behind them (scratch lines).
+constexpr int MAX_LINE_ROWS = MAX_LINES + SPARE_ROWS;
 constexpr int SCRATCH_SLOT = 61;
 constexpr int START_CONDITION_SLOT = 62;
 constexpr int END_CONDITION_SLOT = 63;
@@ -55,9 +57,9 @@ struct Hull {
     int16_t array_rows = 0;  // rows the four arrays hold now (the n they were sized for + SPARE_ROWS)
 
     std::array<float, SECTION_SLOTS> section_x{};
-    std::array<int16_t, MAX_LINES> first_section{};
-    std::array<int16_t, MAX_LINES> last_section{};
-    std::array<float, MAX_LINES> stem_radius{};
+    std::array<int16_t, MAX_LINE_ROWS> first_section{};
+    std::array<int16_t, MAX_LINE_ROWS> last_section{};
+    std::array<float, MAX_LINE_ROWS> stem_radius{};
     std::array<float, SECTION_SLOTS> waterline_offset{};
     std::array<int16_t, IGNORE_FLAGS> ignore_section{};
 

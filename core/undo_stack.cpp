@@ -11,28 +11,35 @@
 namespace {
 
 struct Saved {
-    std::string command, text;
+    std::string command, text, companion;
     float sinkage;
     int design_changed;
 };
 
 std::deque<Saved> steps;
+UndoCompanion companion;
+
+std::string companion_bytes() { return companion.save ? companion.save() : std::string(); }
 
 }  // namespace
 
 UndoStep::UndoStep(std::string command)
     : command_(std::move(command)),
       text_(write_hull_text()),
+      companion_(companion_bytes()),
       sinkage_(float_condition.sinkage),
       design_changed_(hull.design_changed) {}
 
 bool UndoStep::keep_if_changed() {
-    if (write_hull_text() == text_ && float_condition.sinkage == sinkage_) return false;
-    steps.push_back({command_, text_, sinkage_, design_changed_});
+    const bool design = write_hull_text() != text_ || float_condition.sinkage != sinkage_;
+    if (!design && companion_bytes() == companion_) return false;
+    steps.push_back({command_, text_, companion_, sinkage_, design_changed_});
     if (int(steps.size()) > UNDO_STEPS) steps.pop_front();
-    hull.design_changed = 1;
+    if (design) hull.design_changed = 1;
     return true;
 }
+
+void set_undo_companion(UndoCompanion c) { companion = c; }
 
 DesignSnapshot take_design_snapshot() { return {write_hull_text()}; }
 
@@ -54,6 +61,7 @@ std::string undo_last_step() {
     float_condition.sinkage = last.sinkage;
     hull.design_changed = last.design_changed;
     forget_rulings();  // they lay on the lines as they were
+    if (companion.restore) companion.restore(last.companion);
     return last.command;
 }
 

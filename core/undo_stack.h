@@ -6,6 +6,15 @@
 
 inline constexpr int UNDO_STEPS = 20;
 
+// State another part of the program keeps beside the hull file (the stringers), saved and put back
+// with each step as bytes; a command that changes only it is a step too, one that leaves the
+// design itself unchanged (and unmarked).
+struct UndoCompanion {
+    std::string (*save)() = nullptr;
+    void (*restore)(const std::string&) = nullptr;
+};
+void set_undo_companion(UndoCompanion companion);
+
 // The design before a command, taken when the command starts; `keep_if_changed` puts it on the
 // stack (and marks the design changed) only when the command did change what the file holds.
 class UndoStep {
@@ -15,7 +24,7 @@ public:
     bool keep_if_changed();
 
 private:
-    std::string command_, text_;
+    std::string command_, text_, companion_;
     float sinkage_;
     int design_changed_;
 };

@@ -174,7 +174,7 @@ void set_up_cut(Trace& t) {
 }
 
 bool line_traceable(int line) {
-    if (line < 0 || line >= MAX_LINES || line >= hull.array_rows || hull.section_count < 2) return false;
+    if (line < 0 || line >= MAX_LINE_ROWS || line >= hull.array_rows || hull.section_count < 2) return false;
     const int first = hull.first_section[line], last = hull.last_section[line];
     return first >= 0 && first <= last && last < hull.section_count;
 }

@@ -80,7 +80,7 @@ void round_into_stem(int line, StemTangent stem, const LinePoints& p, const floa
 
 int interpolate_line_at(int line, const float* positions, float* y_out, float* z_out, float* yc_out,
                         float* zc_out, int first, int last) {
-    if (line < 0 || line >= MAX_LINES || line >= hull.array_rows) return 0;
+    if (line < 0 || line >= MAX_LINE_ROWS || line >= hull.array_rows) return 0;
     if (first < 0 || last >= SECTION_SLOTS || first > last) return 0;
     const StemTangent stem = stem_tangent(line);
     LinePoints p;

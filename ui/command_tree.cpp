@@ -15,6 +15,7 @@
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "resistance/commands/drag_commands.h"
+#include "stringers/commands/stringer_commands.h"
 #include "tanks/commands/tank_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
@@ -54,7 +55,7 @@ const PullDown file_menu{0, 1, {
     {"d&Ynamic waterline", file_dynamic_waterline},
     {"&Waterlines output", later},
     {"&Builder's output", later},
-    {"strin&Gers output", later},
+    {"strin&Gers output", stringers_output},
     {"&DXF output", file_dxf_output},
     {"&Print/plot", later, nullptr, false},
     {"e&Xit", file_exit},
@@ -80,7 +81,7 @@ const PullDown edit_menu{0, 1, {
     {"&Alter sectioning", edit_alter_sectioning},
     {"&Orientate lines", edit_orientate_lines},
     {"&Transom", edit_transom},
-    {"strin&Gers", later},
+    {"strin&Gers", layout_stringers_command},
 }};
 
 const PullDown view_menu{0, 1, {

@@ -16,6 +16,8 @@
 #include "devices/text_cells.h"
 #include "editing/commands/undo_command.h"
 #include "plates/ruling_store.h"
+#include "stringers/stringer_drawing.h"
+#include "stringers/stringer_store.h"
 #include "resistance/commands/drag_commands.h"
 #include "platform/host.h"
 #include "ui/command_tree.h"
@@ -101,6 +103,7 @@ void outer_pass(const ProgramOptions& options) {
     restart_flag = false;
     settings.palette_update_pending = false;
     forget_rulings();
+    reset_stringers();  // their block went with the temporary ones
     set_line_start_column(TEXT_AREA_COLUMN);
 
     begin_output(is_screen_slot(settings.graphics_mode) ? settings.graphics_mode : detect_adapter());
@@ -227,6 +230,7 @@ void show_status_line() {
 
 int run_program(Host& h, const ProgramOptions& options) {
     install_shell(h);
+    install_stringers();
     // A test may have put its own in.
     if (!drag_precalculation) drag_precalculation = drag_precalculate;
     int status = 0;

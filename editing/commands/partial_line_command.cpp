@@ -16,7 +16,7 @@
 namespace {
 
 
-using Ranges = std::array<int16_t, MAX_LINES>;
+using Ranges = std::array<int16_t, MAX_LINE_ROWS>;
 
 bool changed(int line, const Ranges& first, const Ranges& last) {
     const auto l = std::size_t(line);

@@ -69,7 +69,7 @@ void stem_line_radius() {
     int16_t number = 1;
     // The dialog edits a copy over the hull lines only: the radius reaches the design when the
     // line is accepted, with the check that follows it.
-    std::array<float, MAX_LINES> radii = hull.stem_radius;
+    std::array<float, MAX_LINE_ROWS> radii = hull.stem_radius;
     const DialogField fields[] = {integer_field(number),
                                   real_array_field(std::span<float>(radii.data(), std::size_t(hull.line_count)))};
     if (ui_dialog(stem_radius_dialog(), fields) != 1) return;

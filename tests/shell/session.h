@@ -28,6 +28,7 @@
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
 #include "resistance/commands/drag_commands.h"
+#include "stringers/stringer_layout.h"
 #include "tanks/commands/tank_commands.h"
 #include "platform/key_script.h"
 #include "ui/command_ui.h"
@@ -76,6 +77,7 @@ protected:
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
         reset_tank_commands_for_tests();
+        reset_stringer_settings();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 

@@ -1,0 +1,20 @@
+// Edit > strinGers (the layout of one pair) and File > strinGers output (the stringer table).
+#pragma once
+
+#include "ui/dialog_definition.h"
+
+inline constexpr const char* STRINGER_MODE_UNSET =
+    "You must set the stringer mode\n(fixed number or uniform intervals)\nbefore proceeding";
+inline constexpr const char* STRINGER_BAD_PAIR = "There is no such line pair:\nthe higher-indexed line runs from 2\nto the number of lines";
+inline constexpr const char* STRINGER_BAD_INTERVAL = "The interval must be positive";
+inline constexpr const char* STRINGER_BAD_NUMBER = "The number of stringers and the\nfraction must add up to more than 0";
+inline constexpr const char* NO_STRINGERS = "No stringers have been laid out";
+inline constexpr const char* STRINGER_WRITE_FAILED = "Could not write the stringer table";
+inline constexpr const char* STRINGER_TABLE_WRITTEN = "Stringer table written to";
+
+const DialogBox& stringer_layout_dialog();
+const DialogBox& uniform_intervals_dialog();
+const DialogBox& fixed_number_dialog();
+
+void layout_stringers_command();
+void stringers_output();
