@@ -31,7 +31,9 @@ double strip_area(const std::vector<RulingLine>& r) {
     return a;
 }
 
-// Every side of every unfolded triangle has its length in space, to the given fraction.
+// Every side of every unfolded triangle has its length in space, to the given fraction of the
+// pair's longest side (the quick square roots leave about 1e-4 of it; sides of rulings fanning
+// from one point are near zero).
 void expect_sides_kept(const std::vector<RulingLine>& r, const FlatPlate& p, double fraction) {
     for (std::size_t i = 1; i < r.size(); ++i) {
         const P3 h0 = high_of(r[i - 1]), l0 = low_of(r[i - 1]), h1 = high_of(r[i]), l1 = low_of(r[i]);
@@ -44,8 +46,10 @@ void expect_sides_kept(const std::vector<RulingLine>& r, const FlatPlate& p, dou
             {h1, l1, flat_dist(p.high_u[i], p.high_v[i], p.low_u[i], p.low_v[i])},
             {l0, l1, flat_dist(p.low_u[i - 1], p.low_v[i - 1], p.low_u[i], p.low_v[i])},
         };
+        double longest = 0;
+        for (const auto& s : sides) longest = std::max(longest, dist(s.a, s.b));
         for (const auto& s : sides)
-            EXPECT_NEAR(s.flat, dist(s.a, s.b), fraction * std::max(dist(s.a, s.b), 1e-3)) << "triangle pair " << i;
+            EXPECT_NEAR(s.flat, dist(s.a, s.b), fraction * longest) << "triangle pair " << i;
     }
 }
 
@@ -63,8 +67,8 @@ TEST(PlateDevelopment, AFlatTwoByOnePlateHasAreaTwo) {
     const auto r = rectangle(2.0f, 1.0f, 8);
     const FlatPlate p = develop_rulings(r.data(), int(r.size()));
     EXPECT_NEAR(p.area, 2.0f, 1e-4);
-    EXPECT_NEAR(p.u_max - p.u_min, 2.0f, 1e-4) << "turned to run horizontally";
-    EXPECT_NEAR(p.v_max - p.v_min, 1.0f, 1e-4);
+    EXPECT_NEAR(p.u_max - p.u_min, 2.0f, 5e-4) << "turned to run horizontally";
+    EXPECT_NEAR(p.v_max - p.v_min, 1.0f, 5e-4);
     // Ruling 0 ends up right of the last ruling, on one horizontal through both mid-points.
     EXPECT_GT(p.high_u[0], p.high_u[8]);
     EXPECT_NEAR(p.high_v[0] + p.low_v[0], p.high_v[8] + p.low_v[8], 1e-4);
