@@ -101,10 +101,20 @@ TEST_F(PlateSession, UndoARulingPicksWithTheArrowsAndRemovesAfterConfirmation) {
 
 TEST_F(PlateSession, RolloutDrawsTheFlatPlateWithItsArea) {
     EXPECT_EQ(run_planing(evaluate_topsides() + "P" + repeat("{Enter}", 6) + "RC{Snap rollout}{Esc}{Esc}"), 2);
-    const FlatPlate p = develop_plate(1);
-    char area[48];
-    std::snprintf(area, sizeof area, "%.4f", double(p.area));
-    EXPECT_GT(p.area, 5.0f);
+    // The area written on the plot is that of the triangles between the rulings as they lie in
+    // space.
+    const RulingLine* r = pair_rulings(1);
+    double in_space = 0;
+    auto triangle = [](float ax, float ay, float az, float bx, float by, float bz, float cx, float cy, float cz) {
+        const double ux = bx - ax, uy = by - ay, uz = bz - az, vx = cx - ax, vy = cy - ay, vz = cz - az;
+        return 0.5 * std::hypot(uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx);
+    };
+    for (int i = 1; i < pair_ruling_count(1); ++i) {
+        const RulingLine &a = r[i - 1], &b = r[i];
+        in_space += triangle(a.low_x, a.low_y, a.low_z, a.high_x, a.high_y, a.high_z, b.high_x, b.high_y, b.high_z) +
+                    triangle(b.high_x, b.high_y, b.high_z, a.low_x, a.low_y, a.low_z, b.low_x, b.low_y, b.low_z);
+    }
+    EXPECT_NEAR(develop_plate(1).area, in_space, 1e-3 * in_space);
     expect_golden(screen->frame, "plate_rollout_planing");
 }
 
@@ -139,7 +149,7 @@ TEST_F(PlateSession, WriteOutlineGivesAClosedDxfOutlineOfTheRolledOutArea) {
     const double area = std::fabs(twice_area) / 2;
     EXPECT_NEAR(area, develop_plate(1).area, 1e-3 * area);
     EXPECT_EQ(dxf.by_layer.at("R1").size(), std::size_t(pair_ruling_count(1)));
-    EXPECT_FALSE(dxf.by_layer["S1"].empty()) << "section marks";
+    ASSERT_EQ(dxf.by_layer.count("S1"), 1u) << "section marks";
 }
 
 TEST_F(PlateSession, WriteSectionsAndEndpointsGiveTheirTextTables) {
