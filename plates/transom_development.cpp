@@ -1,9 +1,11 @@
 // Developing the transom: the girth in plan, the height up the rake, and the two edges.
 #include "plates/transom_development.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/hull.h"
+#include "core/settings.h"
 #include "geometry/quick_real.h"
 #include "geometry/section_curve.h"
 #include "geometry/transom_crossing.h"
@@ -113,7 +115,10 @@ TransomShape hull_transom_shape() {
     TransomShape s;
     if (!hull.transom_active || hull.section_count < 1 || !hull.transom_curve_x) return s;
     s.x = hull.transom_curve_x, s.y = hull.transom_curve_y, s.z = hull.transom_curve_z;
-    s.count = hull.girth_point_count;
+    // The outline of the hull lines only: the points after them belong to tank rows, whose
+    // outline points are left as they were.
+    const int per_line = std::clamp<int>(settings.points_between_lines, 0, 40) + 1;
+    s.count = std::min<int>(hull.girth_point_count, per_line * (hull.line_count - 1) + 1);
     s.radius = hull.transom_radius;
     s.sin = hull.transom_sin, s.cos = hull.transom_cos;
     s.keel_z = hull.transom_keel_z;

@@ -70,6 +70,14 @@ TEST_F(PlateSession, PlotRulingsOffersEveryFanAndKeepsTheChosenRulings) {
     expect_golden(screen->frame, "plate_rulings_planing");
 }
 
+TEST_F(PlateSession, AFanOfThreeIsOfferedTwiceAndEveryFanOnceForEachRulingAfterItsFirst) {
+    // The topsides' fans: two rulings from one point, three from another, four from a third:
+    // 1 + 2 + 3 offers when the first is kept each time.
+    EXPECT_EQ(run_planing(evaluate_topsides() + "P" + repeat("{Enter}", 5) + "{Snap sixth}{Enter}{Snap after}{Esc}"), 2);
+    EXPECT_TRUE(has(snap("sixth"), "chose Neither")) << snap("sixth");
+    EXPECT_FALSE(has(snap("after"), "chose Neither")) << snap("after");
+}
+
 TEST_F(PlateSession, CancellingTheFanCheckEndsThePlotAndKeepsTheRulings) {
     EXPECT_EQ(run_planing(evaluate_topsides() + "P{Enter}{Esc}{Esc}"), 2);
     EXPECT_EQ(fans(1), 5) << "one fan resolved before the cancel";
@@ -127,6 +135,33 @@ TEST_F(PlateSession, TransomCommandsOnAHullWithoutTransomTellWhy) {
     EXPECT_EQ(run_planing("PRT{Snap transom}{Wait 400}F{Snap fix}{Esc}"), 2);
     EXPECT_TRUE(has(snap("transom"), NO_TRANSOM_TO_DEVELOP)) << snap("transom");
     EXPECT_TRUE(has(snap("fix"), "No rulings defined yet.")) << snap("fix");
+}
+
+TEST_F(PlateSession, FixTransomCurveChangesTheCurveAtTheLastSectionAndCtrlZTakesItBack) {
+    const std::string loaded = loaded_text(example("planing.hud"));
+    reset_everything();
+    EXPECT_EQ(run_planing("PL3{Enter}EF{Esc}{Snap fixed}"), 2);
+    EXPECT_EQ(hull.design_changed, 1);
+    EXPECT_NE(write_hull_text(), loaded);
+    reset_everything();
+    EXPECT_EQ(run_planing("PL3{Enter}EF{Esc}{Ctrl-Z}{Snap undone}"), 2);
+    EXPECT_TRUE(has(snap("undone"), "Undone: Fix transom curve")) << snap("undone");
+    EXPECT_EQ(write_hull_text(), loaded);
+}
+
+TEST_F(PlateSession, ACurvedRakedTransomDevelopsAndAPairWithoutSternRulingIsNotFixed) {
+    fs::copy_file(example("sailer.hud"), folder / "sailer.hud");
+    const std::string sailer = (folder / "sailer.hud").string();
+    EXPECT_EQ(run("PRT{Esc}", sailer), 2);
+    // The outline, its edges and the scale bar are drawn in the drawing area.
+    const PixelArea a = drawing_area();
+    int lit = 0;
+    for (int y = a.top; y <= a.bottom; ++y)
+        for (int x = a.left; x <= a.right; ++x) lit += screen->frame.pixel(x, y) != 0;
+    EXPECT_GT(lit, 500);
+    reset_everything();
+    EXPECT_EQ(run("PL2{Enter}EF{Snap fix}{Esc}", sailer), 2);
+    EXPECT_TRUE(has(snap("fix"), "No ruling from stern end of upper line ...")) << snap("fix");
 }
 
 TEST_F(PlateSession, WriteOutlineGivesAClosedDxfOutlineOfTheRolledOutArea) {
