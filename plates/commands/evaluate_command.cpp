@@ -5,6 +5,7 @@
 #include "devices/graphics_device.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_screen.h"
+#include "plates/commands/progress_clock.h"
 #include "plates/evaluate_rulings.h"
 #include "ui/command_ui.h"
 
@@ -21,7 +22,7 @@ void tell_failure(const EvaluationOutcome& out) {
 }  // namespace
 
 void plate_evaluate() {
-    long long shown_at = 0;
+    ProgressBeat beat(0);
     int figure_row = 0;
     EvaluationHooks hooks;
     hooks.interpolating = [] {
@@ -33,13 +34,11 @@ void plate_evaluate() {
         centred_text(0, CALCULATING);
         figure_row = 3;
         centred_figure(figure_row, j);
-        shown_at = clock_centiseconds();
+        beat = ProgressBeat(clock_centiseconds());
     };
     // The figure follows the low point being worked on, at most once a second.
     hooks.progress = [&](int j) {
-        if (clock_centiseconds() - shown_at <= 100) return;
-        shown_at += 100;
-        centred_figure(figure_row, j);
+        if (beat.due(clock_centiseconds())) centred_figure(figure_row, j);
     };
     const EvaluationOutcome out = evaluate_rulings(hooks);
     if (out.status != EvaluateStatus::done) {

@@ -1,7 +1,5 @@
 // Plate > Plot rulings: every evaluated pair in perspective, and the fan check that lets the user
 // keep one ruling of several from one point.
-#include <span>
-
 #include "core/hull.h"
 #include "devices/graphics_device.h"
 #include "devices/raster.h"
@@ -123,11 +121,15 @@ void draw_ruling(int pair, int r) {
 
 RulingPixels ruling_pixels(int pair, int r) {
     const RulingLine& l = pair_rulings(pair)[r];
+    // Placed as the plot placed them: inside the drawing area's viewport.
+    set_viewport(true);
     set_rotation(0.0f, 0.0f, -l.high_x, float_condition.pitch, view_settings.azimuth, view_settings.roll);
     const DevicePoint a = world_to_device(-l.high_y, l.high_z);
     set_rotation(0.0f, 0.0f, -l.low_x, float_condition.pitch, view_settings.azimuth, view_settings.roll);
     const DevicePoint b = world_to_device(-l.low_y, l.low_z);
-    return {device_column(a.u), device_row(a.v), device_column(b.u), device_row(b.v)};
+    const RulingPixels p{device_column(a.u), device_row(a.v), device_column(b.u), device_row(b.v)};
+    set_viewport(false);
+    return p;
 }
 
 void draw_rulings_plot(bool fan_check) {

@@ -7,6 +7,7 @@
 
 #include "core/hull_file.h"
 #include "plates/commands/plate_commands.h"
+#include "plates/commands/plate_plot.h"
 #include "plates/plate_development.h"
 #include "plates/plate_settings.h"
 #include "plates/ruling_store.h"
@@ -205,6 +206,56 @@ TEST_F(PlateSession, ZoomRedrawsTheLastPlatePlotInTheChosenBox) {
     const float width = view_settings.window_x_max - view_settings.window_x_min;
     const float full = 2.0f * 0.75f * (hull.section_x[hull.section_count - 1] - hull.section_x[0]);
     EXPECT_NEAR(width, 0.5f * full, 0.05f * full) << "the first box is half the area wide";
+}
+
+TEST_F(PlateSession, TheGraphicSectionEditorMarksWhereTheRulingsCrossItsSection) {
+    EXPECT_EQ(run_planing("EE2{Enter}"), 2);
+    const Framebuffer plain = screen->frame;
+    reset_everything();
+    EXPECT_EQ(run_planing(evaluate_topsides() + "{Esc}EE2{Enter}"), 2);
+    // Small crosses are added; the rest of the drawing is the same.
+    const PixelArea a = drawing_area();
+    int differing = 0;
+    for (int y = a.top; y <= a.bottom; ++y)
+        for (int x = a.left; x <= a.right; ++x) differing += screen->frame.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_GT(differing, 4);
+    EXPECT_LT(differing, 400);
+}
+
+TEST_F(PlateSession, UndoARulingTakesTheRulingClickedOn) {
+    const std::string plotted = evaluate_topsides() + "P" + repeat("{Enter}", 6) + "{Esc}";
+    EXPECT_EQ(run_planing(plotted), 2);
+    // Where ruling 10 lies on the screen: a point a third of the way along it.
+    const int before = pair_ruling_count(1);
+    const RulingLine tenth = pair_rulings(1)[10], eleventh = pair_rulings(1)[11];
+    RulingPixels p{};
+    {
+        PlateRoll roll;
+        p = ruling_pixels(1, 10);
+    }
+    const int x = p.x0 + (p.x1 - p.x0) / 3, y = p.y0 + (p.y1 - p.y0) / 3;
+    reset_everything();
+    EXPECT_EQ(run_planing(plotted + "PU{Click " + std::to_string(x) + " " + std::to_string(y) + "}{Snap asked}{Enter}{Esc}"),
+              2);
+    EXPECT_EQ(pair_ruling_count(1), before - 1);
+    EXPECT_EQ(pair_rulings(1)[10].low_x, eleventh.low_x) << "the ruling clicked on went, the next moved down";
+    EXPECT_NE(pair_rulings(1)[10].high_x, tenth.high_x);
+}
+
+TEST_F(PlateSession, ViewingPositionOpensTheViewsDialogLowerDownAndMovesTheEye) {
+    EXPECT_EQ(run_planing("PV{Snap eye}{Tab}2{Enter}{Esc}"), 2);
+    // The box's frame on row 7, its first field on row 8.
+    const std::string eye = snap("eye");
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, next; at < eye.size(); at = next + 1) {
+        next = eye.find('\n', at);
+        if (next == std::string::npos) next = eye.size();
+        rows.push_back(eye.substr(at, next - at));
+    }
+    ASSERT_GT(rows.size(), 8u);
+    EXPECT_TRUE(has(rows[8], "Azimuth [")) << eye;
+    EXPECT_FLOAT_EQ(view_settings.eye_y, 2.0f);
+    EXPECT_TRUE(view_settings.eye_set_by_user);
 }
 
 }  // namespace
