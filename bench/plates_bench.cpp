@@ -41,6 +41,39 @@ void BM_EvaluateLongestPair(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateLongestPair)->Unit(benchmark::kMillisecond);
 
+// Every pair of the largest design reaches the ruling limit before its search ends (its nearly
+// cylindrical middle body gives many sign changes). The whole search, every low point against
+// every high point, is measured on a plate of the same length that stays under the limit: a
+// transverse cylinder over 60 sections, one ruling per low point.
+void make_long_cylinder() {
+    reset_hull_for_tests();
+    hull.line_count = hull.total_line_count = 2;
+    hull.section_count = MAX_SECTIONS;
+    allocate_hull_arrays(2);
+    settings.points_between_sections = 7;
+    for (int k = 0; k < MAX_SECTIONS; ++k) {
+        const float x = 0.5f * float(k), h = 0.002f * x * x;
+        hull.section_x[k] = x;
+        hull.y_offset[0][k] = 1.0f, hull.z_offset[0][k] = h - 1.0f, hull.z_control[0][k] = 0.0f;
+        hull.y_offset[1][k] = 0.0f, hull.z_offset[1][k] = h, hull.z_control[1][k] = 1.0f;
+    }
+    for (int l = 0; l < 2; ++l) hull.first_section[l] = 1, hull.last_section[l] = MAX_SECTIONS - 1;
+    hull.stem_line = 1;
+}
+
+void BM_EvaluateWholeSearch(benchmark::State& state) {
+    make_long_cylinder();
+    reset_plate_settings();
+    const PlateChains p = build_plate_chains(1, plate_settings.end_curve_points);
+    state.counters["high_points"] = p.high.length;
+    state.counters["low_points"] = p.low.length;
+    EvaluationOutcome out;
+    for (auto _ : state) out = evaluate_rulings();
+    if (out.limit_exceeded || out.status != EvaluateStatus::done) state.SkipWithError("the search did not run whole");
+    state.counters["rulings"] = out.count;
+}
+BENCHMARK(BM_EvaluateWholeSearch)->Unit(benchmark::kMillisecond);
+
 void BM_RolloutLongestPair(benchmark::State& state) {
     bench_design::make_largest_design();
     reset_plate_settings();
