@@ -10,9 +10,12 @@
 namespace {
 
 int middle_row() { return current_device.height / std::max(1, current_device.cell_height) / 2; }
+// Centred in the drawing area, so that clearing the area takes the whole text away.
 int column_for(int length) {
-    const int columns = current_device.width / std::max(1, current_device.cell_width);
-    return std::max(0, (columns - length) / 2);
+    const DeviceState& d = current_device;
+    const int cell = std::max(1, d.cell_width);
+    const int first = (d.area_left + cell) / cell, last = d.area_right / cell - 1;
+    return std::max(first, first + (last - first + 1 - length) / 2);
 }
 
 }  // namespace

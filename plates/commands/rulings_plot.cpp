@@ -23,14 +23,18 @@ constexpr int LINE_COLOUR = 3, RULING_COLOUR = 2, HIGHLIGHT_COLOUR = 1;
 
 PlatePlot last_plot = nullptr;
 
-// The plate lines are drawn whole, without the raked-transom cut-off; it is set again from the
-// transom angle afterwards.
+// The plate lines are drawn whole, without the raked-transom cut-off; the cut-off of the raked
+// transom is set again from the transom angle afterwards, on every way out.
+struct WholeLines {
+    WholeLines() { hull.transom_active = 0; }
+    ~WholeLines() { hull.transom_active = hull.transom_angle != 0.0f ? 1 : 0; }
+};
+
 void draw_pair_lines(int pair) {
-    hull.transom_active = 0;
+    WholeLines whole;
     use_colour(LINE_COLOUR);
     for (int line : {pair, pair - 1})
         trace_line(line, -1.0f, -1.0f, PERSPECTIVE, 0, 99, 99, nullptr, nullptr, nullptr, true);
-    hull.transom_active = hull.transom_angle != 0.0f ? 1 : 0;
 }
 
 void ruling_in(int pair, int r, int colour) {

@@ -258,4 +258,10 @@ TEST_F(PlateSession, ViewingPositionOpensTheViewsDialogLowerDownAndMovesTheEye) 
     EXPECT_TRUE(view_settings.eye_set_by_user);
 }
 
+TEST_F(PlateSession, EndCurvePointsBeyondTheChainsRoomAreRefused) {
+    EXPECT_EQ(run_planing("PT300{Enter}{Snap refused}{Esc}"), 2);
+    EXPECT_TRUE(has(snap("refused"), END_POINTS_REFUSED)) << snap("refused");
+    EXPECT_EQ(plate_settings.end_curve_points, 5);
+}
+
 }  // namespace
