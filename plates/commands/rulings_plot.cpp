@@ -74,6 +74,21 @@ void fit_plot_window() {
     set_vertical_range(w.y_min, w.y_max);
 }
 
+// The dialog is drawn plainly, over the whole screen, with the pointer shown; the plot's drawing
+// state comes back afterwards.
+int ask_fan_choice(int16_t& choice) {
+    const bool xor_kept = current_device.xor_drawing, viewport_kept = current_device.viewport_on;
+    current_device.xor_drawing = false;
+    set_viewport(false);
+    pop_pointer();
+    const DialogField fields[] = {option_field(choice)};
+    const int answered = ui_dialog(fan_choice_dialog(), fields);
+    push_pointer_hidden();
+    set_viewport(viewport_kept);
+    current_device.xor_drawing = xor_kept;
+    return answered;
+}
+
 // The fan check after ruling r: the user keeps the first, the second or neither; rulings that go
 // are erased. The index drawing goes on from (the first ruling not yet drawn), or -1 when
 // cancelled.
@@ -83,8 +98,7 @@ int check_fan(int pair, int r) {
     if (!low_ends_coincide(l[r - 1], l[r])) return r + 1;
     highlight_fan(pair, r, true);
     int16_t choice = 0;
-    const DialogField fields[] = {option_field(choice)};
-    const int answered = ui_dialog(fan_choice_dialog(), fields);
+    const int answered = ask_fan_choice(choice);
     highlight_fan(pair, r, false);
     if (answered != 1) return -1;
     const int first = choice == 0 ? r : r - 1;
