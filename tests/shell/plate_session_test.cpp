@@ -160,6 +160,7 @@ TEST_F(PlateSession, ACurvedRakedTransomDevelopsAndAPairWithoutSternRulingIsNotF
     for (int y = a.top; y <= a.bottom; ++y)
         for (int x = a.left; x <= a.right; ++x) lit += screen->frame.pixel(x, y) != 0;
     EXPECT_GT(lit, 500);
+    expect_golden(screen->frame, "plate_transom_sailer");
     reset_everything();
     EXPECT_EQ(run("PL2{Enter}EF{Snap fix}{Esc}", sailer), 2);
     EXPECT_TRUE(has(snap("fix"), "No ruling from stern end of upper line ...")) << snap("fix");
