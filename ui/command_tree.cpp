@@ -14,6 +14,7 @@
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
 #include "hydrostatics/commands/stat_commands.h"
+#include "plates/commands/plate_commands.h"
 #include "resistance/commands/drag_commands.h"
 #include "stringers/commands/stringer_commands.h"
 #include "tanks/commands/tank_commands.h"
@@ -118,25 +119,25 @@ const PullDown drag_menu{0, 1, {
 }};
 
 const PullDown rollout_popup{1, 10, {
-    {"&Current line pair", later},
-    {"&Transom", later},
+    {"&Current line pair", plate_rollout},
+    {"&Transom", plate_rollout_transom},
 }};
 
 const PullDown plate_menu{0, 1, {
-    {"&Lines             ", later},
-    {"&Ignore sections", later},
-    {"&Transom/stem lines", later},
-    {"&Evaluate", later},
-    {"&Viewing position", later},
-    {"&Plot rulings", later},
-    {"&Undo a ruling", later},
+    {"&Lines             ", plate_lines},
+    {"&Ignore sections", plate_ignore_sections},
+    {"&Transom/stem lines", plate_end_curve_points},
+    {"&Evaluate", plate_evaluate},
+    {"&Viewing position", plate_viewing_position},
+    {"&Plot rulings", plate_plot_rulings},
+    {"&Undo a ruling", plate_undo_ruling},
     {"&Rollout", open_rollout, &rollout_popup},
-    {"&Fix transom curve", later},
+    {"&Fix transom curve", plate_fix_transom_curve},
     {"strin&Ger", later},
-    {"&Zoom", later, nullptr, false},
-    {"write &Sections", later},
-    {"write 2d &Outline", later},
-    {"write 3d e&Ndpoints", later},
+    {"&Zoom", plate_zoom, nullptr, false},
+    {"write &Sections", plate_write_sections},
+    {"write 2d &Outline", plate_write_outline},
+    {"write 3d e&Ndpoints", plate_write_endpoints},
 }};
 
 const PullDown tanks_menu{0, 1, {

@@ -6,6 +6,7 @@
 
 #include "devices/graphics_device.h"
 #include "editing/commands/graphic_editor_state.h"
+#include "plates/ruling_store.h"
 #include "ui/mouse.h"
 #include "views/drawing_context.h"
 #include "views/project_point.h"
@@ -119,9 +120,20 @@ void line_numbers(const GraphicEditor& e) {
 }
 
 // Where the plate rulings of each evaluated pair cross the plane of the section, a cross of the
-// given half size. The ruling store keeps which pairs have rulings but not yet the rulings' ends,
-// so this draws nothing until it does.
-void draw_ruling_crossings(const GraphicEditor&, float) {}
+// given half size: for each ruling whose ends lie either side of the section, its point there.
+void draw_ruling_crossings(const GraphicEditor& e, float c) {
+    const float x = hull.section_x[e.section];
+    for (int pair = 1; pair < RULING_PAIRS; ++pair) {
+        const RulingLine* r = pair_rulings(pair);
+        if (!r || pair >= hull.array_rows || !line_exists_at(pair, e.section)) continue;
+        for (int i = 0; i < pair_ruling_count(pair); ++i) {
+            const float a = r[i].high_x - x, b = r[i].low_x - x;
+            if (!(a * b < 0.0f)) continue;
+            const float f = a / (a - b);
+            cross(r[i].high_y + f * (r[i].low_y - r[i].high_y), r[i].high_z + f * (r[i].low_z - r[i].high_z), c);
+        }
+    }
+}
 
 int section_colour() { return current_device.monochrome ? 2 : 3; }
 

@@ -27,6 +27,8 @@
 #include "editing/commands/transform_commands.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "platform/headless_host.h"
+#include "plates/commands/plate_plot.h"
+#include "plates/plate_settings.h"
 #include "resistance/commands/drag_commands.h"
 #include "stringers/stringer_layout.h"
 #include "tanks/commands/tank_commands.h"
@@ -78,6 +80,8 @@ protected:
         reset_smoothing_graphs_for_tests();
         reset_tank_commands_for_tests();
         reset_stringer_settings();
+        reset_plate_settings();
+        reset_plate_plots_for_tests();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
