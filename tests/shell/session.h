@@ -36,6 +36,8 @@
 #include "ui/main_loop.h"
 #include "ui/mouse.h"
 #include "ui/window_stack.h"
+#include "views/commands/animation_command.h"
+#include "views/shading_settings.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 
@@ -76,6 +78,8 @@ protected:
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
         reset_tank_commands_for_tests();
+        reset_shading_settings();
+        reset_animation_settings();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
