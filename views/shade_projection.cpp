@@ -39,9 +39,13 @@ float eye_depth(const ShadePoint& p) {
     return vs.sin_elevation * (vs.eye_y - p.y) + vs.cos_elevation * (vs.eye_z - p.z);
 }
 
-bool clip_to_eye_plane(ShadePoint& p, const ShadePoint& q) {
+float near_depth() {
     const ViewSettings& vs = view_settings;
-    const float near = NEAR_FRACTION * (vs.sin_elevation * vs.eye_y + vs.cos_elevation * vs.eye_z);
+    return NEAR_FRACTION * (vs.sin_elevation * vs.eye_y + vs.cos_elevation * vs.eye_z);
+}
+
+bool clip_to_eye_plane(ShadePoint& p, const ShadePoint& q) {
+    const float near = near_depth();
     const float dp = eye_depth(p), dq = eye_depth(q);
     if (dp > near || dq <= near) return false;
     const float t = (near - dp) / (dq - dp);

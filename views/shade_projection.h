@@ -16,6 +16,9 @@ ShadePoint rotated(ShadePoint p);
 float eye_distance2(const ShadePoint& p);
 // Depth of a rotated point along the line of sight, as the perspective divides by it.
 float eye_depth(const ShadePoint& p);
+// The depth in front of the eye below which a vertex counts as behind it: a small fraction of the
+// eye's distance, so that projections stay finite.
+float near_depth();
 // When p lies at or behind the eye, moves it along the edge towards q until it lies just in
 // front of the eye (a small fraction of the eye's distance, so that its projection stays
 // finite); true when it moved. A q at or behind the eye too leaves p as it is.

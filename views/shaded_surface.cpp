@@ -23,9 +23,39 @@ namespace {
 constexpr int LASER_150_SLOT = 19;
 ShadedTriangleOperation laser_operation = nullptr;
 
+// A triangle's vertices in the viewing frame, and their device points when all three lie in
+// front of the eye (each corner of a quadrilateral is rotated and projected once for both of its
+// triangles).
 struct ShadeTriangle {
     ShadePoint v[3];
+    DevicePixel d[3];
+    bool projected = false;
 };
+
+// A quadrilateral's corners, rotated and projected.
+struct ViewedCorners {
+    ShadePoint v[4];
+    DevicePixel d[4];
+    bool in_front[4];
+};
+
+ViewedCorners viewed(const ShadePoint (&corners)[4]) {
+    ViewedCorners c;
+    for (int k = 0; k < 4; ++k) {
+        c.v[k] = rotated(corners[k]);
+        c.in_front[k] = eye_depth(c.v[k]) > near_depth();
+        if (c.in_front[k]) c.d[k] = project_to_device(c.v[k]);
+    }
+    return c;
+}
+
+ShadeTriangle triangle_of(const ViewedCorners& c, int a, int b, int d) {
+    ShadeTriangle t;
+    t.v[0] = c.v[a], t.v[1] = c.v[b], t.v[2] = c.v[d];
+    t.projected = c.in_front[a] && c.in_front[b] && c.in_front[d];
+    if (t.projected) t.d[0] = c.d[a], t.d[1] = c.d[b], t.d[2] = c.d[d];
+    return t;
+}
 
 // The work arrays, in one far block: the slice order and depths, and one slice's triangles, the
 // starboard half growing down from the middle and the port half up from it.
@@ -93,12 +123,14 @@ void add_quad(WorkArrays& w, bool starboard, bool port, const ShadePoint& a, con
         return p;
     };
     if (starboard) {
-        w.add({{a, b, c}}, true);
-        w.add({{b, d, c}}, true);
+        const ViewedCorners v = viewed({a, b, c, d});
+        w.add(triangle_of(v, 0, 1, 2), true);
+        w.add(triangle_of(v, 1, 3, 2), true);
     }
     if (port) {
-        w.add({{mirrored(a), mirrored(b), mirrored(c)}}, false);
-        w.add({{mirrored(b), mirrored(d), mirrored(c)}}, false);
+        const ViewedCorners v = viewed({mirrored(a), mirrored(b), mirrored(c), mirrored(d)});
+        w.add(triangle_of(v, 0, 1, 2), false);
+        w.add(triangle_of(v, 1, 3, 2), false);
     }
 }
 
@@ -110,14 +142,15 @@ bool starboard_is_far(const ShadePoint& reference) {
 }
 
 void paint_triangle(ShadeTriangle t, const ShadePoint& light, int levels) {
-    for (ShadePoint& v : t.v) v = rotated(v);
-    // A vertex behind the eye moves along an edge towards a neighbour in front of it.
-    for (int k = 0; k < 3; ++k)
-        if (!clip_to_eye_plane(t.v[k], t.v[(k + 1) % 3])) clip_to_eye_plane(t.v[k], t.v[(k + 2) % 3]);
-    for (const ShadePoint& v : t.v)
-        if (!(eye_depth(v) > 0.0f)) return;
-    const DevicePixel p1 = project_to_device(t.v[0]), p2 = project_to_device(t.v[1]),
-                      p3 = project_to_device(t.v[2]);
+    if (!t.projected) {
+        // A vertex behind the eye moves along an edge towards a neighbour in front of it.
+        for (int k = 0; k < 3; ++k)
+            if (!clip_to_eye_plane(t.v[k], t.v[(k + 1) % 3])) clip_to_eye_plane(t.v[k], t.v[(k + 2) % 3]);
+        for (const ShadePoint& v : t.v)
+            if (!(eye_depth(v) > 0.0f)) return;
+        for (int k = 0; k < 3; ++k) t.d[k] = project_to_device(t.v[k]);
+    }
+    const DevicePixel p1 = t.d[0], p2 = t.d[1], p3 = t.d[2];
     if (p1.x * (p2.y - p3.y) + p2.x * (p3.y - p1.y) + p3.x * (p1.y - p2.y) == 0) return;
     const TriangleShade shade = triangle_shade(t.v[0], t.v[1], t.v[2], light, levels);
     if (!shade.usable) return;
