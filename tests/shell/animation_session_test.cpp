@@ -112,6 +112,28 @@ TEST_F(AnimationSession, ViewCountOutsideItsLimitIsRefused) {
     }
 }
 
+TEST_F(AnimationSession, OneViewShowsOneImageThatOnlyEscEnds) {
+    EXPECT_EQ(run("VA1{Alt-M}{Enter}{Snap only}{Right}{Snap right}{Left}{Snap left}{Esc}{Snap ended}",
+                  example("planing.hud")),
+              2);
+    EXPECT_TRUE(picture("right") == picture("only"));
+    EXPECT_TRUE(picture("left") == picture("only"));
+    EXPECT_TRUE(picture("ended") != picture("only"));
+}
+
+// Sixty views in memory need more blocks than the allocation registry has entries: the views
+// made until then are kept and played, without the out-of-memory notice.
+TEST_F(AnimationSession, AMemoryShortageKeepsTheViewsRenderedSoFar) {
+    std::string keys = "VA60{Tab}0{Tab}6{Alt-A}{Alt-M}{Enter}{Snap step0}";
+    for (int k = 1; k < 60; ++k) keys += "{Right}{Snap step" + std::to_string(k) + "}";
+    EXPECT_EQ(run(keys + "{Esc}", example("trawler.hud")), 2);
+    int shown = 1;
+    for (int k = 1; k < 60; ++k) shown += picture("step" + std::to_string(k)) != picture("step" + std::to_string(k - 1));
+    EXPECT_GT(shown, 40);
+    EXPECT_LT(shown, 60);
+    EXPECT_FALSE(has(snap("step59"), "Aborted - out of memory"));
+}
+
 TEST_F(AnimationSession, TheAnimatedGifHasOneFramePerView) {
     EXPECT_EQ(run("VA8{Tab}0{Tab}45{Alt-G}Y{Alt-A}{Alt-F}{Enter}./turn.ani{Enter}{Esc}", example("trawler.hud")), 2);
     const fs::path gif = folder / "turn.gif";  // beside the animation file

@@ -190,6 +190,9 @@ public:
     virtual std::vector<uint8_t> image(int k) = 0;
 };
 
+// Registry entries the images leave for the windows that menus and messages save the screen under.
+constexpr int ENTRIES_LEFT_FREE = 8;
+
 class MemoryImages : public ImageStore {
 public:
     ~MemoryImages() override {
@@ -199,7 +202,7 @@ public:
     // False when memory (or a registry entry) runs short: the views rendered so far are kept.
     bool add(const std::vector<uint8_t>& block) {
         const MemoryUsage m = memory_usage();
-        if (m.entries >= REGISTRY_ENTRIES || m.bytes_in_use + block.size() > m.budget) return false;
+        if (m.entries >= REGISTRY_ENTRIES - ENTRIES_LEFT_FREE || m.bytes_in_use + block.size() > m.budget) return false;
         auto owner = std::make_unique<FarBlock>();
         if (!allocate_far(owner.get(), uint32_t(block.size()))) return false;
         std::copy(block.begin(), block.end(), static_cast<uint8_t*>(owner->data));
