@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/hull.h"
 #include "core/settings.h"
@@ -12,6 +13,7 @@
 #include "geometry/section_curve.h"
 #include "geometry/stem.h"
 #include "views/hull_extents.h"
+#include "views/line_groups.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ void transom_slice(int k, int max_quads, const QuadSink& sink) {
         b.y = quick_sub(b.y, step_b);
         a.x = transom_face_x(centre_a, radius, a.y);
         b.x = transom_face_x(centre_b, radius, b.y);
-        sink(prev_a, a, prev_b, b);
+        sink(prev_a, a, prev_b, b, BOTH_HALVES);
         if (!(a.y > half_step)) return;
     }
 }
@@ -81,44 +83,73 @@ float stem_angle(int line) {
 
 class SectionStrip {
 public:
-    SectionStrip(int i, const QuadSink& sink) : i_(i), sink_(sink) {
+    SectionStrip(int i, int lines_drawn, const QuadSink& sink)
+        : i_(i),
+          count_(std::min<int>(std::max<int>(lines_drawn, hull.line_count), hull.array_rows)),
+          sink_(sink),
+          curves_(2, std::vector<SectionCurve>(std::size_t(std::max(count_, 1)))) {
         for (int k = 0; k < 2; ++k) {
             TangentCarry carry;
-            for (int j = 1; j < hull.line_count; ++j) {
+            for (int j = 1; j < count_; ++j) {
+                if (starts_tank_group(j)) carry = TangentCarry{};
                 if (!line_exists_at(j, i - 1 + k)) continue;
-                curves_[std::size_t(k)][std::size_t(j)] = section_curve(i - 1 + k, j, carry);
-                carry = carry_tangent(curves_[std::size_t(k)][std::size_t(j)], carry);
+                SectionCurve& c = curves_[std::size_t(k)][std::size_t(j)];
+                c = section_curve(i - 1 + k, j, carry);
+                carry = carry_tangent(c, carry);
             }
         }
         cut_ = hull.transom_active && transom_outline_count > 0 && hull.transom_curve_x;
     }
 
     void run() {
-        const int n1 = steps_between_lines();
-        int upper = 0;
+        int upper = 0, halves = BOTH_HALVES;
         std::array<Corner, 2> last{};
-        for (int j = 1; j < hull.line_count; ++j) {
-            if (!(hull.first_section[j] <= i_ - 1 && i_ <= hull.last_section[j])) continue;
-            const int steps = (j - upper) * n1;
-            std::array<Corner, 2> before{corner(0, upper, j, steps, 0), corner(1, upper, j, steps, 0)};
-            for (int t = 1; t <= steps; ++t) {
-                const std::array<Corner, 2> now{corner(0, upper, j, steps, t), corner(1, upper, j, steps, t)};
-                emit(before[0], now[0], before[1], now[1]);
-                before = now;
+        bool hull_closed = false;
+        for (int j = 1; j < count_; ++j) {
+            const bool here = hull.first_section[j] <= i_ - 1 && i_ <= hull.last_section[j];
+            if (starts_tank_group(j)) {
+                // The hull's strips end at the centre plane; each tank is a strip of its own, shown
+                // on the half its side flag names.
+                if (!hull_closed) close_to_centre_plane(upper, last);
+                hull_closed = true;
+                halves = tank_side_flag(line_tank(j)) ? STARBOARD_HALF : PORT_HALF;
+                upper = here ? j : -1;
+                continue;
             }
-            last = before;
+            if (!here) continue;
+            if (upper < 0) {
+                upper = j;  // a tank whose first line is missing here starts at its first line that is
+                continue;
+            }
+            strip(upper, j, halves, last);
             upper = j;
         }
-        if (upper == 0) return;
+        if (!hull_closed) close_to_centre_plane(upper, last);
+    }
+
+private:
+    void strip(int upper, int j, int halves, std::array<Corner, 2>& last) const {
+        const int steps = (j - upper) * steps_between_lines();
+        std::array<Corner, 2> before{corner(0, upper, j, steps, 0), corner(1, upper, j, steps, 0)};
+        for (int t = 1; t <= steps; ++t) {
+            const std::array<Corner, 2> now{corner(0, upper, j, steps, t), corner(1, upper, j, steps, t)};
+            emit(before[0], now[0], before[1], now[1], halves, j < hull.line_count);
+            before = now;
+        }
+        last = before;
+    }
+
+    // After the last step of the last hull line, one more quadrilateral in to the centre plane.
+    void close_to_centre_plane(int upper, const std::array<Corner, 2>& last) const {
+        if (upper <= 0) return;
         std::array<Corner, 2> centre = last;
         for (Corner& c : centre) {
             c.p.y = 0.0f;
             c.centre_plane = true;
         }
-        emit(last[0], centre[0], last[1], centre[1]);
+        emit(last[0], centre[0], last[1], centre[1], BOTH_HALVES, true);
     }
 
-private:
     // Step t of `steps` from the upper line down to line j, at the interval's forward (k = 0) or
     // aft (k = 1) section.
     Corner corner(int k, int upper, int j, int steps, int t) const {
@@ -129,9 +160,10 @@ private:
         const QuickReal z = curve_z(c, hull.z_offset[j][section], s);
         Corner out;
         out.girth = upper * steps_between_lines() + t;  // steps is (j - upper) times the steps per line
+        const bool rounded = j < MAX_LINES && (hull.stem_radius[j] != 0.0f || hull.stem_radius[upper] != 0.0f);
         if (section != 0) {
             out.p = {hull.section_x[section], y, z};
-        } else if (hull.stem_radius[j] != 0.0f || hull.stem_radius[upper] != 0.0f) {
+        } else if (rounded) {
             // On a rounded stem the forward corners run between the lines' tangent points.
             const ShadePoint a = stem_arc_point(upper, stem_angle(upper)), b = stem_arc_point(j, stem_angle(j));
             const QuickReal r = quick_sub(1.0f, s);
@@ -148,9 +180,10 @@ private:
     }
 
     // Corners aft of the transom move onto the outline point of their girth index, so that every
-    // strip ends on the transom outline; a quadrilateral wholly aft is dropped.
-    void emit(Corner a, Corner b, Corner c, Corner d) const {
-        if (cut_) {
+    // strip of the hull ends on the transom outline; a quadrilateral wholly aft is dropped. (The
+    // girth indices count the hull's lines: tanks lie inside the hull and are not cut.)
+    void emit(Corner a, Corner b, Corner c, Corner d, int halves, bool hull_line) const {
+        if (cut_ && hull_line) {
             std::array<Corner*, 4> corners{&a, &b, &c, &d};
             int aft = 0;
             for (Corner* x : corners) aft += aft_of_transom(*x);
@@ -161,12 +194,12 @@ private:
                 x->p = {o.x, x->centre_plane ? 0.0f : o.y, o.z};
             }
         }
-        sink_(a.p, b.p, c.p, d.p);
+        sink_(a.p, b.p, c.p, d.p, halves);
     }
 
-    int i_;
+    int i_, count_;
     const QuadSink& sink_;
-    std::array<std::array<SectionCurve, MAX_LINES>, 2> curves_{};
+    std::vector<std::vector<SectionCurve>> curves_;
     bool cut_ = false;
 };
 
@@ -183,7 +216,7 @@ void stem_slice(const QuadSink& sink) {
         for (int k = 1; k <= n1; ++k) {
             const ShadePoint a1 = stem_arc_point(j - 1, upper_angle * float(k) / float(n1));
             const ShadePoint b1 = stem_arc_point(j, angle * float(k) / float(n1));
-            sink(a0, a1, b0, b1);
+            sink(a0, a1, b0, b1, BOTH_HALVES);
             a0 = a1;
             b0 = b1;
         }
@@ -235,7 +268,7 @@ void slice_quads(int slice, int lines_drawn, const QuadSink& sink) {
     if (slice < r.transom) {
         transom_slice(slice, max_slice_quads(lines_drawn), sink);
     } else if (slice < r.transom + r.sections) {
-        SectionStrip(hull.section_count - 1 - (slice - r.transom), sink).run();
+        SectionStrip(hull.section_count - 1 - (slice - r.transom), lines_drawn, sink).run();
     } else {
         stem_slice(sink);
     }
@@ -243,5 +276,5 @@ void slice_quads(int slice, int lines_drawn, const QuadSink& sink) {
 
 int max_slice_quads(int lines_drawn) {
     const int n1 = steps_between_lines();
-    return (std::max({lines_drawn, int(hull.line_count), 2}) - 1) * n1 + n1 + 2;
+    return (std::max({lines_drawn, int(hull.line_count), 2}) - 1) * n1 + n1 + 2 + hull.tanks.count;
 }

@@ -116,7 +116,9 @@ void order_slices(WorkArrays& w, int count) {
 }
 
 void add_quad(WorkArrays& w, bool starboard, bool port, const ShadePoint& a, const ShadePoint& b,
-              const ShadePoint& c, const ShadePoint& d) {
+              const ShadePoint& c, const ShadePoint& d, int halves) {
+    starboard = starboard && (halves & STARBOARD_HALF);
+    port = port && (halves & PORT_HALF);
     if (a.y == 0.0f && b.y == 0.0f && c.y == 0.0f && d.y == 0.0f) return;
     auto mirrored = [](ShadePoint p) {
         p.y = quick_neg(p.y);
@@ -184,8 +186,9 @@ void draw_shaded_surface(float side_from, float side_to, int lines_drawn) {
     for (int k = 0; k < range.total(); ++k) {
         const int slice = w.order()[k];
         w.start_slice();
-        slice_quads(slice, lines_drawn, [&](const ShadePoint& a, const ShadePoint& b, const ShadePoint& c,
-                                            const ShadePoint& d) { add_quad(w, starboard, port, a, b, c, d); });
+        slice_quads(slice, lines_drawn,
+                    [&](const ShadePoint& a, const ShadePoint& b, const ShadePoint& c, const ShadePoint& d,
+                        int halves) { add_quad(w, starboard, port, a, b, c, d, halves); });
         w.each(starboard_is_far(slice_reference(slice)),
                [&](const ShadeTriangle& t) { paint_triangle(t, light, levels); });
     }
