@@ -41,6 +41,7 @@ void reset_animation_settings() { animation_settings = AnimationSettings{}; }
 
 const DialogBox& animation_dialog() {
     static const DialogBox box{{"0112",
+                                "PARAMETER TO ANIMATE ..",
                                 "&No. of views       [     ]",
                                 "&Start angle        [        ]",
                                 "&Increment          [        ]",
@@ -51,7 +52,6 @@ const DialogBox& animation_dialog() {
                                 "&Azimuth",
                                 "&Heel",
                                 "&Pitch",
-                                " PARAMETER TO ANIMATE ..",
                                 ""}};
     return box;
 }
