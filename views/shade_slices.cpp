@@ -102,33 +102,57 @@ public:
     }
 
     void run() {
+        const std::vector<LinePair> pairs = line_pairs();
+        for (const LinePair& p : pairs) {
+            if (!covered_by_another(p, pairs)) strip(p.upper, p.line, p.halves);
+            if (p.line == last_hull_line_) close_to_centre_plane(p.upper, p.line);
+        }
+    }
+
+private:
+    // Two neighbouring lines that exist at both sections, and the halves their strip shows on.
+    struct LinePair {
+        int upper, line, halves;
+    };
+
+    // The pairs in drawing order: the hull's lines from the top, then each tank's group.
+    std::vector<LinePair> line_pairs() {
+        std::vector<LinePair> pairs;
         int upper = 0, halves = BOTH_HALVES;
-        std::array<Corner, 2> last{};
-        bool hull_closed = false;
         for (int j = 1; j < count_; ++j) {
             const bool here = hull.first_section[j] <= i_ - 1 && i_ <= hull.last_section[j];
             if (starts_tank_group(j)) {
-                // The hull's strips end at the centre plane; each tank is a strip of its own, shown
-                // on the half its side flag names.
-                if (!hull_closed) close_to_centre_plane(upper, last);
-                hull_closed = true;
+                // Each tank is a strip of its own, shown on the half its side flag names.
                 halves = tank_side_flag(line_tank(j)) ? STARBOARD_HALF : PORT_HALF;
                 upper = here ? j : -1;
                 continue;
             }
             if (!here) continue;
-            if (upper < 0) {
-                upper = j;  // a tank whose first line is missing here starts at its first line that is
-                continue;
-            }
-            strip(upper, j, halves, last);
-            upper = j;
+            if (upper >= 0) pairs.push_back({upper, j, halves});
+            if (j < hull.line_count) last_hull_line_ = j;
+            upper = j;  // a tank whose first line is missing here starts at its first line that is
         }
-        if (!hull_closed) close_to_centre_plane(upper, last);
+        return pairs;
     }
 
-private:
-    void strip(int upper, int j, int halves, std::array<Corner, 2>& last) const {
+    // Line a lies where line b does at both sections (to the quick reals' 16 significant bits).
+    bool same_line_here(int a, int b) const {
+        for (int section : {i_ - 1, i_})
+            if (!quick_is_zero(quick_sub(hull.y_offset[a][section], hull.y_offset[b][section])) ||
+                !quick_is_zero(quick_sub(hull.z_offset[a][section], hull.z_offset[b][section])))
+                return false;
+        return true;
+    }
+
+    // A pair that another pair runs over the other way (the wall two tanks share) is inside and
+    // left out.
+    bool covered_by_another(const LinePair& p, const std::vector<LinePair>& pairs) const {
+        for (const LinePair& q : pairs)
+            if (q.line != p.line && same_line_here(p.line, q.upper) && same_line_here(p.upper, q.line)) return true;
+        return false;
+    }
+
+    void strip(int upper, int j, int halves) const {
         const int steps = (j - upper) * steps_between_lines();
         std::array<Corner, 2> before{corner(0, upper, j, steps, 0), corner(1, upper, j, steps, 0)};
         for (int t = 1; t <= steps; ++t) {
@@ -136,12 +160,12 @@ private:
             emit(before[0], now[0], before[1], now[1], halves, j < hull.line_count);
             before = now;
         }
-        last = before;
     }
 
     // After the last step of the last hull line, one more quadrilateral in to the centre plane.
-    void close_to_centre_plane(int upper, const std::array<Corner, 2>& last) const {
-        if (upper <= 0) return;
+    void close_to_centre_plane(int upper, int j) const {
+        const int steps = (j - upper) * steps_between_lines();
+        const std::array<Corner, 2> last{corner(0, upper, j, steps, steps), corner(1, upper, j, steps, steps)};
         std::array<Corner, 2> centre = last;
         for (Corner& c : centre) {
             c.p.y = 0.0f;
@@ -201,6 +225,7 @@ private:
     const QuadSink& sink_;
     std::vector<std::vector<SectionCurve>> curves_;
     bool cut_ = false;
+    int last_hull_line_ = 0;
 };
 
 // --- the stem ---

@@ -83,4 +83,21 @@ TEST_F(ShadeSlicesTest, ATankShowsOnItsOwnHalfOnlyWhenTanksAreDrawn) {
         EXPECT_NE(quad.halves, STARBOARD_HALF) << "a port tank is on the port half";
 }
 
+// Two tanks sharing a wall, their lines running along it in opposite senses: the wall lies inside
+// and neither tank's strip over it is built.
+TEST_F(ShadeSlicesTest, AWallTwoTanksShareIsLeftOut) {
+    append_rectangular_tank(TANK_FROM, TANK_TO, 0.5f, 1.5f, 0.8f, 1.8f, 1);
+    append_rectangular_tank(TANK_FROM, TANK_TO, 1.9f, 1.5f, 1.8f, 0.8f, 1);  // its wall at 1.5 runs upwards
+    const SliceRange r = shade_slices();
+    const int interval_4_5 = r.transom + (hull.section_count - 1 - 5);
+    const std::size_t hull_only = quads_of(interval_4_5, hull.line_count).size();
+    const std::vector<Quad> all = quads_of(interval_4_5, hull.total_line_count);
+    EXPECT_EQ(all.size(), hull_only + 2 * 12 - 2 * 4);
+    for (const Quad& quad : all) {
+        if (quad.halves == BOTH_HALVES) continue;
+        const bool on_shared_wall = quad.p[0].y == 1.5f && quad.p[1].y == 1.5f && quad.p[2].y == 1.5f;
+        EXPECT_FALSE(on_shared_wall);
+    }
+}
+
 }  // namespace
