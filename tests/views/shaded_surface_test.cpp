@@ -159,14 +159,17 @@ TEST_F(ShadedViewTest, WorkArraysFollowTheHullDrawn) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The eye amidships looking forward: the faces aft of it cross the eye plane and are clipped.
 TEST_F(ShadedViewTest, AnEyeInsideTheHullStillDrawsWithoutFault) {
     load_example("trawler");
     view_settings.eye_set_by_user = true;
-    view_settings.azimuth = 90.0f;
+    view_settings.azimuth = 180.0f;
     view_settings.eye_y = 0.5f;
-    view_settings.eye_z = 0.1f;  // among the sections
+    view_settings.eye_z = 0.5f * (hull.section_x[hull.section_count - 1] + hull.section_x[0]);
     update_elevation();
     EXPECT_NO_THROW(view_full_perspective());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_GT(shaded_columns().size(), 100u);
 }
 
 }  // namespace
