@@ -24,6 +24,8 @@
 #include "ui/file_open_commands.h"
 #include "ui/help_commands.h"
 #include "views/commands/view_commands.h"
+#include "views/commands/animation_command.h"
+#include "views/commands/shading_command.h"
 #include "ui/new_hull_command.h"
 #include "ui/run_commands.h"
 #include "ui/waterline_command.h"
@@ -95,8 +97,8 @@ const PullDown view_menu{0, 1, {
     {"&Starboard persp.", view_starboard_perspective},
     {"&Viewing position", view_viewing_position},
     {"view &Options", view_set_options},
-    {"&Animated image", later},
-    {"s&Haded surfaces", later},
+    {"&Animated image", view_animated_image},
+    {"s&Haded surfaces", view_shaded_surfaces},
     {"&Zoom", view_zoom, nullptr, false},
 }};
 

@@ -17,6 +17,8 @@
 #include "views/line_groups.h"
 #include "views/project_point.h"
 #include "views/section_drawing.h"
+#include "views/shaded_surface.h"
+#include "views/shading_settings.h"
 #include "views/stringer_seam.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
@@ -122,6 +124,14 @@ void draw_perspective(const PerspectiveRequest& r) {
     set_floating_angles(r);
     if (drawing_on_device()) clear_drawing_area();
     set_viewport(true);
+    if (drawing_on_device() && shading_settings.mode != SHADE_OUTLINE) {
+        draw_shaded_surface(r.side_from, r.side_to, r.line_count);
+        if (shading_settings.mode == SHADE_ONLY) {
+            pen_up();
+            set_viewport(false);
+            return;
+        }
+    }
     const int saved_count = drawing.line_count;
     drawing.line_count = r.line_count;
     use_colour(3);

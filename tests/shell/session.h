@@ -39,6 +39,8 @@
 #include "ui/main_loop.h"
 #include "ui/mouse.h"
 #include "ui/window_stack.h"
+#include "views/commands/animation_command.h"
+#include "views/shading_settings.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 
@@ -82,6 +84,8 @@ protected:
         reset_stringer_settings();
         reset_plate_settings();
         reset_plate_plots_for_tests();
+        reset_shading_settings();
+        reset_animation_settings();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 

@@ -11,6 +11,8 @@
 #include "views/commands/dxf_output.h"
 #include "ui/command_tree.h"
 #include "ui/help_file.h"
+#include "views/commands/animation_command.h"
+#include "views/commands/shading_command.h"
 #include "views/commands/view_commands.h"
 #include "views/view_options.h"
 
@@ -34,6 +36,10 @@ TEST_F(ViewHelp, EveryFieldAndOptionHasItsPage) {
          {real_field(real), real_field(real), text_field(o.lines_to_plot), text_field(o.sections_to_plot),
           real_field(real), yes_no_field(number), yes_no_field(number), yes_no_field(number), yes_no_field(number),
           option_field(number)}},
+        {VIEW_MENU, 9, animation_dialog(),
+         {integer_field(number), real_field(real), real_field(real), yes_no_field(number), option_field(number),
+          option_field(number)}},
+        {VIEW_MENU, 10, shading_dialog(), {real_field(real), real_field(real), option_field(number)}},
         {FILE_MENU, 10, dxf_output_dialog(),
          {integer_field(number), real_field(real), option_field(number), option_field(number)}},
     };
