@@ -11,15 +11,25 @@ Girth::Girth(const SectionCurve& c)
     if (!(q2 > 0.0)) return;
     q_ = std::sqrt(q2);
     d_ = a_ - b * b / (4.0 * q2);
-    if (!(d_ > 0.0)) return;
-    straight_ = false;
+    if (!(d_ > 0.0)) {
+        // Straight, but not at an even pace: the speed is q |t - turn|, and the point may run
+        // back along its own track.
+        shape_ = Shape::doubling;
+        turn_ = -b / (2.0 * q2);
+        return;
+    }
+    shape_ = Shape::curved;
     r_ = std::sqrt(d_);
     k1_ = (b / 2.0) / (r_ * q_);
     k2_ = q_ / r_;
 }
 
 Girth::Value Girth::at(double t) const {
-    if (straight_) return {t * std::sqrt(std::max(a_, 0.0)), std::sqrt(std::max(a_, 0.0))};
+    if (shape_ == Shape::uniform) return {t * std::sqrt(std::max(a_, 0.0)), std::sqrt(std::max(a_, 0.0))};
+    if (shape_ == Shape::doubling) {
+        const double u = t - turn_;
+        return {0.5 * q_ * u * std::fabs(u), q_ * std::fabs(u)};
+    }
     const double u = k2_ * t + k1_;
     const double root = std::sqrt(u * u + 1.0);
     // Far down the negative side u + root loses every digit; -1/(2u) is its value there.
@@ -28,7 +38,8 @@ Girth::Value Girth::at(double t) const {
 }
 
 double Girth::parameter(double s, double t0) const {
-    if (straight_) return (s <= 0.0 || a_ <= 0.0) ? 0.0 : s / std::sqrt(a_);
+    if (shape_ == Shape::uniform) return (s <= 0.0 || a_ <= 0.0) ? 0.0 : s / std::sqrt(a_);
+    if (shape_ == Shape::doubling) return turn_ + std::copysign(std::sqrt(2.0 * std::fabs(s) / q_), s);
     double t = t0;
     for (int step = 0; step < 10; ++step) {
         const Value v = at(t);

@@ -22,6 +22,8 @@ public:
     double angle(double t) const;
 
 private:
+    enum class Shape { uniform, doubling, curved };
     double ay1_, az1_, e_, f_, a_, q_ = 0.0, d_ = 0.0, r_ = 0.0, k1_ = 0.0, k2_ = 0.0;
-    bool straight_ = true;
+    double turn_ = 0.0;  // doubling: where the speed q |t - turn| is zero
+    Shape shape_ = Shape::uniform;
 };

@@ -135,7 +135,7 @@ const PullDown plate_menu{0, 1, {
     {"&Undo a ruling", plate_undo_ruling},
     {"&Rollout", open_rollout, &rollout_popup},
     {"&Fix transom curve", plate_fix_transom_curve},
-    {"strin&Ger", later},
+    {"strin&Ger", stringer_plate},
     {"&Zoom", plate_zoom, nullptr, false},
     {"write &Sections", plate_write_sections},
     {"write 2d &Outline", plate_write_outline},

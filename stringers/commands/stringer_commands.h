@@ -12,9 +12,17 @@ inline constexpr const char* NO_STRINGERS = "No stringers have been laid out";
 inline constexpr const char* STRINGER_WRITE_FAILED = "Could not write the stringer table";
 inline constexpr const char* STRINGER_TABLE_WRITTEN = "Stringer table written to";
 
+inline constexpr const char* NO_STRINGERS_FOR_PAIR = "No stringers defined\nfor this line pair";
+inline constexpr const char* NO_SUCH_STRINGER = "This stringer not defined\nfor this line pair";
+inline constexpr const char* STRINGER_WIDTH_NOT_POSITIVE = "Stringer width must be positive";
+
 const DialogBox& stringer_layout_dialog();
+const DialogBox& stringer_plate_dialog();
 const DialogBox& uniform_intervals_dialog();
 const DialogBox& fixed_number_dialog();
 
 void layout_stringers_command();
 void stringers_output();
+// Plate > strinGer: the strip of one stringer into the spare rows, its rulings made.
+void stringer_plate();
+void reset_stringer_plate_for_tests();

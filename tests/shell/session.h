@@ -30,6 +30,7 @@
 #include "plates/commands/plate_plot.h"
 #include "plates/plate_settings.h"
 #include "resistance/commands/drag_commands.h"
+#include "stringers/commands/stringer_commands.h"
 #include "stringers/stringer_layout.h"
 #include "tanks/commands/tank_commands.h"
 #include "platform/key_script.h"
@@ -82,6 +83,7 @@ protected:
         reset_smoothing_graphs_for_tests();
         reset_tank_commands_for_tests();
         reset_stringer_settings();
+        reset_stringer_plate_for_tests();
         reset_plate_settings();
         reset_plate_plots_for_tests();
         reset_shading_settings();
