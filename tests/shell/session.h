@@ -36,6 +36,7 @@
 #include "ui/main_loop.h"
 #include "ui/mouse.h"
 #include "ui/window_stack.h"
+#include "views/last_view.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 
@@ -76,6 +77,7 @@ protected:
         reset_edit_commands_for_tests();
         reset_smoothing_graphs_for_tests();
         reset_tank_commands_for_tests();
+        reset_last_view();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 
