@@ -24,7 +24,7 @@ class HardCopySession : public Session {
 protected:
     void SetUp() override {
         Session::SetUp();
-        for (const char* name : {"planing.hud", "trawler.hud"}) fs::copy_file(example(name), folder / name);
+        for (const char* name : {"planing.hud", "trawler.hud", "sailer.hud"}) fs::copy_file(example(name), folder / name);
     }
     void TearDown() override {
         install_process_runner(nullptr);
@@ -170,6 +170,46 @@ TEST_F(HardCopySession, TheDeviceListsShowFourteenDevicesWithPdfAndSvgLast) {
         for (const char* option : {"NONE", "Postscript", "DXF file", "pdF file", "SVG file"})
             EXPECT_TRUE(has(shown, option)) << option << "\n" << shown;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HardCopySession, F1InTheHardCopyDialogsShowsTheirFieldsPages) {
+    const struct {
+        const char* keys;
+        const char* title;
+    } cases[] = {
+        {"VT{Esc}FP{F1}{Snap help}", "GRAPHICS OUTPUT"},
+        {"VT{Esc}FP{Tab}{F1}{Snap help}", "DEVICE"},
+        {"FW{F1}{Snap help}", "WATERLINE INTERVAL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        reset_everything();
+        EXPECT_EQ(run(c.keys, hull("planing.hud")), 2);
+        EXPECT_TRUE(has(snap("help"), c.title)) << snap("help");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The calibration plot records itself too; a table shown on the screen afterwards is no drawing,
+// so Print/plot still repeats the plot.
+TEST_F(HardCopySession, PrintPlotAfterACalibrationPlotRepeatsIt) {
+    const std::string keys = "TC{Tab}0.14{Tab}{Down}{Enter}{Esc}TC{Tab}0.14{Tab}{Enter}{Esc}FPcal{Tab}" +
+                             device_keys(SVG_SLOT) + "{Enter}{Wait 400}";
+    EXPECT_EQ(run(keys, hull("sailer.hud")), 2);
+    const std::string svg = file_text(folder / "cal.svg");
+    EXPECT_TRUE(has(svg, "<svg")) << svg.substr(0, 200);
+    EXPECT_GT(count_of(svg, "<path"), 10);
+    // The plot, not the last view of the hull.
+    reset_everything();
+    EXPECT_EQ(run("VG{Esc}FPview{Tab}" + device_keys(SVG_SLOT) + "{Enter}{Wait 400}", hull("sailer.hud")), 2);
+    EXPECT_NE(file_text(folder / "view.svg"), svg);
 }
 
 }  // namespace

@@ -62,11 +62,10 @@ TEST(DialogBinding, TextFieldsAndAnOptionListBindInOrder) {
         EXPECT_EQ(line.help, 3 + line.option);
         ++option_lines;
     }
-    EXPECT_EQ(option_lines, 14);
-    // Seven lines on the left; fourteen options (PDF and SVG after the DXF file) and the empty row
-    // after the first group on the right.
-    EXPECT_EQ(l.rows, 15);
-    EXPECT_EQ(l.button_row, 14);
+    EXPECT_EQ(option_lines, 12);
+    // Seven lines on the left; twelve options and the empty row after the first group on the right.
+    EXPECT_EQ(l.rows, 13);
+    EXPECT_EQ(l.button_row, 12);
     EXPECT_EQ(l.button_column, 0);
 }
 
