@@ -4,6 +4,8 @@
 #include "devices/hardcopy/hard_copy_output.h"
 #include "platform/process.h"
 #include "shell/session.h"
+#include "tests/devices/pbm_reader.h"
+#include "views/hull_extents.h"
 
 namespace {
 
@@ -210,6 +212,43 @@ TEST_F(HardCopySession, PrintPlotAfterACalibrationPlotRepeatsIt) {
     reset_everything();
     EXPECT_EQ(run("VG{Esc}FPview{Tab}" + device_keys(SVG_SLOT) + "{Enter}{Wait 400}", hull("sailer.hud")), 2);
     EXPECT_NE(file_text(folder / "view.svg"), svg);
+}
+
+}  // namespace
+
+namespace {
+
+// Conf > Scale factors fixes the size on paper: a top view at 1:200 on the 210 mm page draws the
+// hull its length / 200 long, at 1:400 half that, and an X-stretch of a half halves it again.
+TEST_F(HardCopySession, TheScaleAndStretchFactorsSizeTheDrawingOnThePage) {
+    const struct {
+        const char* scale;
+        const char* x_stretch;
+        double divisor;  // true length / length on paper
+    } cases[] = {{"200", "1", 200.0}, {"400", "1", 400.0}, {"200", "0.5", 400.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scale) + " x " + c.x_stretch);
+        reset_everything();
+        fs::remove(folder / "top.ps");
+        const std::string keys = std::string("VT{Esc}CS") + c.scale + "{Tab}{Tab}" + c.x_stretch +
+                                 "{Enter}{Wait 400}{Esc}FPtop{Tab}" + device_keys(POSTSCRIPT_SLOT) + "{Enter}{Wait 400}";
+        EXPECT_EQ(run(keys, hull("trawler.hud")), 2);
+        const HullExtents e = hull_extents();
+        const double expected_points = (e.x_e - e.x_s) * 1000.0 / c.divisor * 72.0 / 25.4;
+        const fs::path image = folder / "top.pbm";
+        const ProcessOutcome o = spawn_process_runner().run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE",
+                                                             "-sDEVICE=pbmraw", "-r72", "-sOutputFile=" + image.string(),
+                                                             (folder / "top.ps").string()});
+        ASSERT_TRUE(o.succeeded()) << o.output;
+        // The hull's extent across the page, above the scale bar along the page's foot.
+        const Bitmap page = read_pbm(file_text(image));
+        int left = page.width, right = -1;
+        for (int y = 0; y < page.height * 3 / 4; ++y)
+            for (int x = 0; x < page.width; ++x)
+                if (page.at(x, y)) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GT(right, left);
+        EXPECT_NEAR(right - left, expected_points, 0.02 * expected_points);
+    }
 }
 
 }  // namespace
