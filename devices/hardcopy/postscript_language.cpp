@@ -38,7 +38,6 @@ public:
     void move(std::string& out, double x, double y) override {
         stroke(out);
         out += number(x) + " " + number(y) + " M\n";
-        at_start = true;
     }
     void line(std::string& out, double x, double y) override {
         out += number(x) + " " + number(y) + " L\n";
@@ -70,7 +69,7 @@ private:
     }
     double units_to_points = 1.0;
     int width_points = 595, height_points = 595;
-    bool path = false, at_start = false;
+    bool path = false;
 };
 
 }  // namespace

@@ -252,3 +252,23 @@ TEST_F(HardCopySession, TheScaleAndStretchFactorsSizeTheDrawingOnThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The DXF device writes the view as File > DXF output does; a plot has no DXF drawing.
+TEST_F(HardCopySession, TheDxfDeviceWritesAViewAndRefusesAPlot) {
+    EXPECT_EQ(run("VT{Esc}FPplan{Tab}" + device_keys(DXF_SLOT) + "{Enter}{Snap said}{Wait 400}", hull("planing.hud")), 2);
+    EXPECT_TRUE(has(snap("said"), "DXF file written:")) << snap("said");
+    const std::string dxf = file_text(folder / "plan.dxf");
+    EXPECT_TRUE(has(dxf, "SECTION")) << dxf.substr(0, 200);
+    EXPECT_TRUE(has(dxf, "EOF"));
+
+    reset_everything();
+    const std::string keys =
+        "DS10{Enter}PH{Enter}{Esc}FPcurves{Tab}" + device_keys(DXF_SLOT) + "{Enter}{Snap said}{Wait 400}";
+    EXPECT_EQ(run(keys, hull("trawler.hud")), 2);
+    EXPECT_TRUE(has(snap("said"), "A DXF file holds views only")) << snap("said");
+    EXPECT_FALSE(fs::exists(folder / "curves.dxf"));
+}
+
+}  // namespace
