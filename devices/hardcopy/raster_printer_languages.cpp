@@ -57,16 +57,24 @@ void write_bands(std::string& out, int slot, const PageBitmap& page) {
 
 int laser_dpi(int slot) { return slot == LASERJET_150_SLOT ? 150 : 300; }
 
-// PCL raster graphics: each row's bytes up to its last inked one (ESC * b n W); the page starts
-// at the cursor's left margin.
+// PCL raster graphics: each row's bytes up to its last inked one (ESC * b n W); a run of blank
+// rows is one skip (ESC * b n Y), and the blank rows after the last inked one are not sent. The
+// page starts at the cursor's left margin.
 void write_pcl_page(std::string& out, int slot, const PageBitmap& page) {
     out += std::string{ESC} + "*t" + std::to_string(laser_dpi(slot)) + "R";
     out += std::string{ESC} + "*r1A";
     const int bytes = page.row_bytes();
+    int blank = 0;
     for (int y = 0; y < page.height; ++y) {
         const uint8_t* row = &page.bits[std::size_t(y * bytes)];
         int n = bytes;
         while (n > 0 && row[n - 1] == 0) --n;
+        if (n == 0) {
+            ++blank;
+            continue;
+        }
+        if (blank > 0) out += std::string{ESC} + "*b" + std::to_string(blank) + "Y";
+        blank = 0;
         out += std::string{ESC} + "*b" + std::to_string(n) + "W";
         out.append(reinterpret_cast<const char*>(row), std::size_t(n));
     }

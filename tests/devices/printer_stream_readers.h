@@ -72,7 +72,8 @@ inline std::vector<DecodedPage> read_dot_matrix(const std::string& s, int width,
     return pages;
 }
 
-// PCL: ESC E, ESC * t n R, ESC * r n A, rows ESC * b n W and their bytes, ESC * r B, form feeds.
+// PCL: ESC E, ESC * t n R, ESC * r n A, rows ESC * b n W and their bytes, skipped rows
+// ESC * b n Y, ESC * r B, form feeds.
 inline std::vector<DecodedPage> read_pcl(const std::string& s, int width, int height, int* dpi = nullptr) {
     std::vector<DecodedPage> pages;
     DecodedPage page{width, height, std::vector<uint8_t>(std::size_t(width * height), 0)};
@@ -108,6 +109,8 @@ inline std::vector<DecodedPage> read_pcl(const std::string& s, int width, int he
             }
             at += std::size_t(value);
             ++y;
+        } else if (group == 'b' && letter == 'Y') {
+            y += value;
         } else if (group == 't' && letter == 'R' && dpi) {
             *dpi = value;
         }
