@@ -145,7 +145,7 @@ ConfigParse parse_configuration_text(std::string_view text, const Settings& base
     ConfigReader in(text);
     int16_t ignored = 0;
     int n = 0;
-    n += read_items({int_in(in, s.output_device, 10, 21, 2), word_into(in, s.output_port)});
+    n += read_items({int_in(in, s.output_device, 10, 23, 2), word_into(in, s.output_port)});
     n += read_items({word_into(in, s.text_device)});
     n += read_items({int_in(in, s.graphics_mode, 0, 9), int_in(in, ignored, INT16_LOW, INT16_HIGH),
                      int_in(in, s.units, 0, 3)});

@@ -18,7 +18,7 @@ struct RunProgram {
 };
 
 struct Settings {
-    int16_t output_device = 10;
+    int16_t output_device = 10;  // 10 none; 11..23 the printer, plotter and file devices
     std::string output_port = "PRN";
     std::string text_device;
     int16_t graphics_mode = 0;

@@ -77,7 +77,17 @@ void select_device(int slot) {
     set_point_target(&device_points);
 }
 
+namespace {
+HardCopyChooser hard_copy_chooser = nullptr;
+}  // namespace
+
+void set_hard_copy_chooser(HardCopyChooser chooser) { hard_copy_chooser = chooser; }
+
 int begin_output(int slot) {
+    if (view_settings.hard_copy && hard_copy_chooser) {
+        slot = hard_copy_chooser();
+        if (!is_printer_slot(slot)) return 0;
+    }
     select_device(slot);
     d.ops.open();
     return 1;

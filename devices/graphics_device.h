@@ -1,4 +1,4 @@
-// The graphics device layer: the 22-slot device table, the current device and its drawing area.
+// The graphics device layer: the 24-slot device table, the current device and its drawing area.
 #pragma once
 
 #include <array>
@@ -26,11 +26,16 @@ struct GraphicsDevice {
     DeviceOps ops;
 };
 
-constexpr int DEVICE_SLOTS = 22;
-// Slots 1 to 9 are the screen modes, 11 to 21 the printers, plotters and the DXF file (the
-// position in the plotter/printer menu plus 10); 0 and 10 mean no device.
+constexpr int DEVICE_SLOTS = 24;
+// Slots 1 to 9 are the screen modes, 11 to 23 the printers, plotters and files (the position in
+// the plotter/printer menu plus 10: 21 the DXF file, 22 and 23 the PDF and SVG files); 0 and 10
+// mean no device.
 constexpr int FIRST_SCREEN_SLOT = 1, LAST_SCREEN_SLOT = 9;
 constexpr int NO_OUTPUT_SLOT = 10, FIRST_PRINTER_SLOT = 11, DXF_SLOT = 21;
+constexpr int EPSON_SLOT = 11, EPSON_LQ_SLOT = 12, IBM_SLOT = 13, HPGL_SLOT = 14, TEKTRONIX_SLOT = 15,
+              TEKTRONIX_BIDIRECTIONAL_SLOT = 16, REGIS_SLOT = 17, POSTSCRIPT_SLOT = 18, LASERJET_150_SLOT = 19,
+              LASERJET_300_SLOT = 20, PDF_SLOT = 22, SVG_SLOT = 23;
+constexpr int LAST_PRINTER_SLOT = DEVICE_SLOTS - 1;
 constexpr int HERCULES_SLOT = 2;
 constexpr int VGA_16_SLOT = 7;  // 640 x 480, 16 colours: what detection finds on this host
 
@@ -74,9 +79,14 @@ bool is_printer_slot(int slot);
 // Makes a slot current: its operations, extent, flags, drawing area and character cell; tells the
 // view transform the area's extent; installs the device as the target of drawn points.
 void select_device(int slot);
-// Starts output on a device: selects the slot and opens it. 1 on success. (The hard-copy device
-// dialog that comes first for printers is not here yet.)
+// Starts output on a device: selects the slot and opens it. 1 on success. In hard copy the
+// hard-copy chooser asks for the device and its port or file first; its slot replaces `slot`,
+// and a refusal (cancelled, no device) is 0 with nothing selected.
 int begin_output(int slot);
+// The question begin_output asks in hard copy (installed by the user interface): the chosen
+// printer slot, or 0 when there is none. Without one, hard copy uses the slot it is given.
+using HardCopyChooser = int (*)();
+void set_hard_copy_chooser(HardCopyChooser chooser);
 // Viewport on (screen): origin at the drawing area's top left, size the whole screen; off: the
 // whole device.
 void set_viewport(bool on);

@@ -13,6 +13,8 @@
 #include "editing/commands/transform_commands.h"
 #include "editing/commands/transom_command.h"
 #include "views/commands/dxf_output.h"
+#include "views/commands/offsets_output.h"
+#include "views/commands/print_plot.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "plates/commands/plate_commands.h"
 #include "resistance/commands/drag_commands.h"
@@ -56,11 +58,11 @@ const PullDown file_menu{0, 1, {
     {"&Rename", file_rename},
     {"&Erase", file_erase},
     {"d&Ynamic waterline", file_dynamic_waterline},
-    {"&Waterlines output", later},
-    {"&Builder's output", later},
+    {"&Waterlines output", file_waterlines_output},
+    {"&Builder's output", file_builders_output},
     {"strin&Gers output", stringers_output},
     {"&DXF output", file_dxf_output},
-    {"&Print/plot", later, nullptr, false},
+    {"&Print/plot", file_print_plot, nullptr, false},
     {"e&Xit", file_exit},
 }};
 

@@ -50,7 +50,7 @@ const DialogBox& plotter_printer_dialog() {
     static const DialogBox box = with_options({"2505", "    Text output to:", "[                      ]",
                                                "  Graphics output to:  ", "[                      ]",
                                                "Select a graphics", "device from the", "menu at right"},
-                                              OUTPUT_DEVICE_OPTIONS, 12);
+                                              OUTPUT_DEVICE_OPTIONS, OUTPUT_DEVICE_COUNT);
     return box;
 }
 
@@ -123,7 +123,7 @@ const DialogBox& create_directory_question() {
 
 DialogBox configuration_listing() {
     const Settings& s = settings;
-    const int device = std::clamp(s.output_device - 10, 0, 11);
+    const int device = std::clamp(s.output_device - 10, 0, OUTPUT_DEVICE_COUNT - 1);
     const int units = std::clamp<int>(s.units, 0, 3);
     return {{"2505",
              "NAVILUNE 6 for Linux",
@@ -144,12 +144,12 @@ DialogBox configuration_listing() {
 void conf_plotter_printer() {
     std::string text_device = settings.text_device;
     std::string port = settings.output_port;
-    int16_t device = int16_t(std::clamp(settings.output_device - 10, 0, 11));
+    int16_t device = int16_t(std::clamp(settings.output_device - 10, 0, OUTPUT_DEVICE_COUNT - 1));
     const DialogField fields[] = {text_field(text_device), text_field(port), option_field(device)};
     if (ui_dialog(plotter_printer_dialog(), fields) != 1) return;
     if (!is_blank(text_device)) settings.text_device = trimmed(text_device);
     if (!is_blank(port)) settings.output_port = trimmed(port);
-    settings.output_device = int16_t(10 + clamp_option(device, 12));
+    settings.output_device = int16_t(10 + clamp_option(device, OUTPUT_DEVICE_COUNT));
 }
 
 void conf_font_size() {

@@ -15,10 +15,13 @@ inline constexpr const char* UNITS_ONLY_RENAMED =
 // Scale factors: the page at the chosen scale is narrower than the view.
 inline constexpr const char* VIEW_OVERFLOWS_PAGE = "BEWARE: the view will\n  overflow the page!";
 
-// The Plotter/printer dialog's devices; output device = 10 + the option's index.
-inline constexpr const char* OUTPUT_DEVICE_OPTIONS[12] = {
+// The Plotter/printer dialog's devices; output device = 10 + the option's index. The PDF and SVG
+// files follow the DXF file.
+inline constexpr int OUTPUT_DEVICE_COUNT = 14;
+inline constexpr const char* OUTPUT_DEVICE_OPTIONS[OUTPUT_DEVICE_COUNT] = {
     "&NONE", "&Epson 80 dpi", "epson l&Q series 180 dpi", "&IBM graphics", "&Hewlett-Packard", "&Tektronix 4010",
-    "&Bidirectional Tektronix", "&ReGIS", "&Postscript", "&Laserjet 150 dpi", "laserjet &300 dpi", "&DXF file"};
+    "&Bidirectional Tektronix", "&ReGIS", "&Postscript", "&Laserjet 150 dpi", "laserjet &300 dpi", "&DXF file",
+    "pd&F file", "&SVG file"};
 inline constexpr const char* GRAPHICS_MODE_OPTIONS[10] = {
     "&Automatic detection      ", "&CGA        2 col/200 line", "&Hercules   2 col/348 line",
     "EGA m&Ono   2 col/350 line", "&MCGA       2 col/480 line", "&Low EGA   16 col/200 line",

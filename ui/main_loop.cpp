@@ -21,6 +21,7 @@
 #include "resistance/commands/drag_commands.h"
 #include "platform/host.h"
 #include "ui/command_tree.h"
+#include "ui/hard_copy_device_dialog.h"
 #include "ui/help_file.h"
 #include "ui/highlight.h"
 #include "ui/host_key_source.h"
@@ -197,6 +198,7 @@ void install_shell(Host& h) {
     connect_screen_ui();
     install_out_of_memory_key_seam();
     h.close_hook = close_requested;
+    set_hard_copy_chooser(ask_hard_copy_device);
 }
 
 void remove_shell(Host& h) {
@@ -205,6 +207,7 @@ void remove_shell(Host& h) {
     disconnect_screen_ui();
     set_key_source(nullptr);
     set_out_of_memory_key_seam(nullptr);
+    set_hard_copy_chooser(nullptr);
     install_host(nullptr);
 }
 

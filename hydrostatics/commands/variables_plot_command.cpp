@@ -17,6 +17,7 @@
 #include "ui/key_reader.h"
 #include "ui/number_format.h"
 #include "ui/text_output.h"
+#include "views/last_view.h"
 #include "views/view_transform.h"
 
 namespace {
@@ -225,6 +226,7 @@ void plot_kept_points() {
     if (!plot_curve(s.points.xs, s.points.ys, statics_variable_axis_label(r.x), statics_variable_axis_label(r.y),
                     NO_Y_INCLUDE))
         return;
+    record_last_drawing(stat_variables_plot);
     // The area sums the plotted values times the increment of the stepped variable.
     if (r.y == v::GZ)
         if (const std::optional<GzArea> area = gz_area(s.points, r.increment))

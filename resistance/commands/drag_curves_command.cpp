@@ -18,6 +18,7 @@
 #include "resistance/drag_preparation.h"
 #include "ui/command_ui.h"
 #include "ui/text_output.h"
+#include "views/last_view.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ constexpr CurvePair CURVE_PAIRS[] = {
 // The last curve set drawn, which a redraw repeats, and its curves.
 std::optional<CurvePair> last_pair;
 std::vector<DragCurvePass> last_passes;
+// The pair, range mode and curves of the last plot drawn: what a hard copy draws again.
+std::optional<CurvePair> plotted_pair;
+int plotted_mode = 0;
 
 // Everything the passes change, put back however the command ends: the whole floating condition,
 // the statics and the record that Drag for one speed reads.
@@ -142,6 +146,10 @@ void draw_plot(const std::vector<DragCurvePass>& passes, const CurvePair& pair, 
     if (pair.second) legend_entry(44.0f, CurveStyle::dashed, method_entry(*pair.second).legend_name);
 }
 
+void redraw_drag_curves() {
+    if (plotted_pair) draw_plot(last_passes, *plotted_pair, plotted_mode);
+}
+
 }  // namespace
 
 void drag_plot_curves() {
@@ -171,6 +179,9 @@ void drag_plot_curves() {
     }
     draw_plot(passes, pair, mode);
     last_passes = std::move(passes);
+    plotted_pair = pair;
+    plotted_mode = mode;
+    record_last_drawing(redraw_drag_curves);
 }
 
 const std::vector<DragCurvePass>& last_drag_curve_passes() { return last_passes; }
@@ -178,4 +189,6 @@ const std::vector<DragCurvePass>& last_drag_curve_passes() { return last_passes;
 void reset_drag_curves_for_tests() {
     last_pair.reset();
     last_passes.clear();
+    plotted_pair.reset();
+    plotted_mode = 0;
 }

@@ -20,6 +20,7 @@
 #include "ui/output_file.h"
 #include "ui/text_output.h"
 #include "ui/window_stack.h"
+#include "views/last_view.h"
 #include "views/view_transform.h"
 
 namespace {
@@ -94,13 +95,22 @@ void show_calibration(int t, const std::vector<CalibrationRow>& rows) {
     }
 }
 
+// The points of the last calibration plot, which a hard copy draws again.
+std::vector<float> plotted_distances, plotted_volumes;
+
+void replot_calibration() {
+    plot_curve(plotted_distances, plotted_volumes, "DISTANCE FROM TOP", "VOLUME", 0.0f);
+}
+
 void plot_calibration(const std::vector<CalibrationRow>& rows) {
-    std::vector<float> xs, ys;
+    plotted_distances.clear();
+    plotted_volumes.clear();
     for (const CalibrationRow& r : rows) {
-        xs.push_back(r.distance);
-        ys.push_back(r.volume);
+        plotted_distances.push_back(r.distance);
+        plotted_volumes.push_back(r.volume);
     }
-    plot_curve(xs, ys, "DISTANCE FROM TOP", "VOLUME", 0.0f);
+    if (plot_curve(plotted_distances, plotted_volumes, "DISTANCE FROM TOP", "VOLUME", 0.0f))
+        record_last_drawing(replot_calibration);
 }
 
 void run_calibration() {

@@ -275,7 +275,7 @@ TEST_F(ConfigFileTest, RejectedFilesGiveDefaultsAndKeepTheColoursRead) {
         {"negative program count", edited("\n10\n1\n", "\n10\n-1\n")},
         {"an option of the program missing", edited("1 0\n", "1\n")},
         {"device below the table", edited("13 /dev", " 9 /dev")},
-        {"device past the table", edited("13 /dev", "22 /dev")},
+        {"device past the table", edited("13 /dev", "24 /dev")},  // 22 and 23: PDF and SVG
         {"graphics mode 10", edited("7 0\n", "10 0\n")},
         {"units 4", edited("\n2\n/home", "\n4\n/home")},
         {"units -1", edited("\n2\n/home", "\n-1\n/home")},
@@ -393,3 +393,25 @@ TEST_F(ConfigFileTest, FoldersAreSearchedInOrder) {
 }
 
 }  // namespace
+
+// The device range grew by the PDF and SVG files: files of the old range (10 to 21) read as
+// before, 22 and 23 read, and a number past the table still rejects the file.
+TEST_F(ConfigFileTest, OutputDevicesFromNoneToTheSvgFileAreRead) {
+    const struct {
+        const char* first_line;
+        bool accepted;
+        int device;
+    } cases[] = {
+        {"10 PRN\n", true, 10}, {"21 plan.dxf\n", true, 21}, {"22 plan.pdf\n", true, 22},
+        {"23 plan.svg\n", true, 23}, {"24 PRN\n", false, 10}, {" 9 PRN\n", false, 10},
+    };
+    const std::string rest = std::string(DEFAULT_TEXT).substr(std::string(DEFAULT_TEXT).find('\n') + 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        const ConfigParse parse = parse_configuration_text(c.first_line + rest, Settings{});
+        EXPECT_EQ(parse.accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(parse.values.output_device, c.device);
+        }
+    }
+}

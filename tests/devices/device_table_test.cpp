@@ -1,4 +1,4 @@
-// The 22 device slots: menu texts, extents and aspects, and which slots have screen operations.
+// The 24 device slots: menu texts, extents and aspects, and which slots have screen operations.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,6 +38,9 @@ const Row EXPECTED[DEVICE_SLOTS] = {
     {19, "&Laserjet 150 dpi", 1200, 1200, 1.0f},
     {20, "laserjet &300 dpi", 2400, 2400, 1.0f},
     {21, "&DXF file", 1000, 1000, 1.0f},
+    // Beyond the original table: the PDF and SVG files.
+    {22, "pd&F file", 2000, 2000, 1.0f},
+    {23, "&SVG file", 2000, 2000, 1.0f},
 };
 
 TEST(DeviceTable, EverySlotHasItsTextExtentAndAspect) {

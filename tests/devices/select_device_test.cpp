@@ -95,7 +95,7 @@ TEST_F(SelectDevice, DeviceRatioIsWidthOverHeightTimesAspect) {
 }
 
 TEST_F(SelectDevice, OutOfRangeSlotsMeanNoDevice) {
-    select_device(22);
+    select_device(24);  // one past the SVG file
     EXPECT_EQ(current_device.slot, 0);
     select_device(-3);
     EXPECT_EQ(current_device.slot, 0);

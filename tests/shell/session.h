@@ -42,6 +42,7 @@
 #include "ui/window_stack.h"
 #include "views/commands/animation_command.h"
 #include "views/shading_settings.h"
+#include "views/last_view.h"
 #include "views/view_options.h"
 #include "views/view_transform.h"
 
@@ -88,6 +89,7 @@ protected:
         reset_plate_plots_for_tests();
         reset_shading_settings();
         reset_animation_settings();
+        reset_last_view();
         configuration_path = CONFIGURATION_FILE_NAME;
     }
 

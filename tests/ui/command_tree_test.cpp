@@ -13,6 +13,8 @@
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
 #include "ui/help_commands.h"
+#include "views/commands/offsets_output.h"
+#include "views/commands/print_plot.h"
 
 namespace {
 
@@ -133,6 +135,8 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
     } wired[] = {
         {FILE_MENU, 2, file_save},           {FILE_MENU, 3, file_save_as},
         {FILE_MENU, 12, file_exit},          {CONF_MENU, 0, conf_plotter_printer},
+        {FILE_MENU, 7, file_waterlines_output}, {FILE_MENU, 8, file_builders_output},
+        {FILE_MENU, 11, file_print_plot},
         {CONF_MENU, 2, conf_font_size},      {CONF_MENU, 3, conf_file_directory},
         {CONF_MENU, 4, conf_units},          {CONF_MENU, 5, conf_water_density},
         {CONF_MENU, 6, conf_x_direction},    {CONF_MENU, 7, conf_z_direction},
@@ -151,11 +155,12 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
     for (const auto& w : wired)
         EXPECT_EQ(pull_down_menu(w.title).entries[std::size_t(w.item)].handler, w.handler)
             << pull_down_menu(w.title).entries[std::size_t(w.item)].text;
-    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[7].handler, not_available_yet);
+    // strin&Gers output waits for the stringers.
+    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[9].handler, not_available_yet);
 
     std::vector<std::string> shown;
     command_ui.message = [&](const std::string& text) { shown.push_back(text); };
-    pull_down_menu(FILE_MENU).entries[7].handler();
+    pull_down_menu(FILE_MENU).entries[9].handler();
     EXPECT_EQ(shown, std::vector<std::string>{"Not available yet"});
 }
 
