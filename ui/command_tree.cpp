@@ -32,7 +32,6 @@
 #include "ui/run_commands.h"
 #include "ui/waterline_command.h"
 
-void not_available_yet() { ui_message(NOT_AVAILABLE_YET); }
 
 MenuItems PullDown::items() const {
     MenuItems out;
@@ -42,7 +41,6 @@ MenuItems PullDown::items() const {
 
 namespace {
 
-constexpr CommandHandler later = not_available_yet;
 
 void open_rollout() {
     const PullDown& m = rollout_menu();

@@ -58,7 +58,3 @@ struct HelpContext {
 };
 HelpContext menu_help_context(int title, int item, int sub_item = -1);
 
-// The one handler of every item whose command is not built yet: shows "Not available yet".
-// Remove it, and this line, once every item has its command.
-inline constexpr const char* NOT_AVAILABLE_YET = "Not available yet";
-void not_available_yet();

@@ -7,6 +7,7 @@
 #include "devices/graphics_device.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_plot.h"
+#include "views/last_view.h"
 #include "plates/plate_development.h"
 #include "plates/plate_settings.h"
 #include "plates/section_marks.h"
@@ -89,6 +90,7 @@ void plate_rollout() {
         ui_message(NOTHING_TO_ROLL_OUT);
         return;
     }
+    record_last_drawing(plate_rollout);
     if (view_settings.refit) fit_rollout_window(develop_plate(pair));
     clear_drawing_area();
     draw_rollout_plot();

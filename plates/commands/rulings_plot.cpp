@@ -8,6 +8,7 @@
 #include "hydrostatics/float_condition.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_plot.h"
+#include "views/last_view.h"
 #include "plates/ruling_store.h"
 #include "ui/command_ui.h"
 #include "ui/mouse.h"
@@ -166,8 +167,18 @@ void draw_rulings_plot(bool fan_check) {
     set_viewport(false);
 }
 
+// The rulings plot again, as a hard copy repeats it: fitted afresh, without the fan check's questions.
+void repeat_rulings_plot() {
+    PlateRoll roll;
+    set_rotation(0.0f, 0.0f, 0.0f, float_condition.pitch, view_settings.azimuth, view_settings.roll);
+    fit_plot_window();
+    clear_drawing_area();
+    draw_rulings_plot(false);
+}
+
 void plate_plot_rulings() {
     record_plate_plot(plate_plot_rulings);
+    record_last_drawing(repeat_rulings_plot);
     PlateRoll roll;
     set_rotation(0.0f, 0.0f, 0.0f, float_condition.pitch, view_settings.azimuth, view_settings.roll);
     if (view_settings.refit) fit_plot_window();

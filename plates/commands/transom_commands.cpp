@@ -5,6 +5,7 @@
 #include "devices/graphics_device.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_plot.h"
+#include "views/last_view.h"
 #include "plates/plate_settings.h"
 #include "plates/transom_development.h"
 #include "plates/transom_fix.h"
@@ -99,6 +100,7 @@ void plate_rollout_transom() {
         ui_message(transom_message(d.problem));
         return;
     }
+    record_last_drawing(plate_rollout_transom);
     clear_drawing_area();
     draw_transom_plot();
     view_settings.refit = 1;

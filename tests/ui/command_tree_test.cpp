@@ -9,6 +9,7 @@
 #include "hydrostatics/commands/stat_commands.h"
 #include "resistance/commands/drag_commands.h"
 #include "ui/command_tree.h"
+#include "stringers/commands/stringer_commands.h"
 #include "ui/command_ui.h"
 #include "ui/conf_commands.h"
 #include "ui/file_commands.h"
@@ -128,7 +129,7 @@ TEST_F(CommandTreeTest, ZoomPrintAndScaleCommandsAreNotRememberedAsTheLastComman
                                                 "Conf > &Scale factors"}));
 }
 
-TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
+TEST_F(CommandTreeTest, EveryCommandIsWired) {
     const struct {
         int title, item;
         CommandHandler handler;
@@ -155,13 +156,10 @@ TEST_F(CommandTreeTest, CommandsBuiltSoFarAreWiredAndTheRestShareOneHandler) {
     for (const auto& w : wired)
         EXPECT_EQ(pull_down_menu(w.title).entries[std::size_t(w.item)].handler, w.handler)
             << pull_down_menu(w.title).entries[std::size_t(w.item)].text;
-    // strin&Gers output waits for the stringers.
-    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[9].handler, not_available_yet);
-
-    std::vector<std::string> shown;
-    command_ui.message = [&](const std::string& text) { shown.push_back(text); };
-    pull_down_menu(FILE_MENU).entries[9].handler();
-    EXPECT_EQ(shown, std::vector<std::string>{"Not available yet"});
+    EXPECT_EQ(pull_down_menu(FILE_MENU).entries[9].handler, stringers_output);
+    // Every item of every pull-down does something.
+    for (int title = 0; title < MENU_TITLES; ++title)
+        for (const MenuEntry& e : pull_down_menu(title).entries) EXPECT_NE(e.handler, nullptr) << e.text;
 }
 
 }  // namespace
