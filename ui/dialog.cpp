@@ -262,7 +262,11 @@ private:
         for (const BoundLine* line : p.options) menu.slots.push_back({column_of(*line), row_of(*line), line->text});
         int selection = option >= 0 ? option : std::max(chosen(f), 0);
         const int choice = run_menu(menu, selection);
+        // A callback may run a dialog of its own; the key that chose the option decides what
+        // this dialog does next, not the key that ended the other one.
+        const int ending_key = last_key;
         if (choice >= 0) choose_option(f, choice);
+        last_key = ending_key;
         show_options(f);
         return after_field(f);
     }

@@ -6,6 +6,8 @@
 #include "plates/evaluate_rulings.h"
 #include "plates/plate_settings.h"
 #include "stringers/commands/stringer_commands.h"
+#include "core/hull.h"
+#include "stringers/stringer_layout.h"
 #include "stringers/stringer_store.h"
 #include "stringers/stringer_strip.h"
 #include "ui/command_ui.h"
@@ -41,7 +43,8 @@ const DialogBox& stringer_plate_dialog() {
 void reset_stringer_plate_for_tests() { choice = StripChoice{}; }
 
 void stringer_plate() {
-    if (choice.line <= 0) choice.line = int16_t(std::max(2, int(plate_settings.plate_line) + 1));
+    // First offered: the pair last laid out.
+    if (choice.line <= 0) choice.line = stringer_settings.line > 0 ? stringer_settings.line : int16_t(hull.stem_line + 1);
     const DialogField fields[] = {integer_field(choice.line), integer_field(choice.index),
                                   option_field(choice.true_development)};
     if (ui_dialog(stringer_plate_dialog(), fields) != 1) return;
