@@ -124,3 +124,12 @@ TEST_F(StringerSession, AStripOfAPairWithoutStringersIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StringerSession, F1InTheLayoutDialogExplainsTheField) {
+    EXPECT_EQ(run_planing("EG{F1}{Snap help}{Esc}{Esc}{Esc}"), 2);
+    EXPECT_TRUE(has(snap("help"), "HIGHER-INDEXED LINE")) << snap("help");
+}
+
+}  // namespace
