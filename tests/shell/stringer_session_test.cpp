@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "devices/dxf/dxf_writer.h"
 #include "plates/plate_development.h"
 #include "plates/plate_settings.h"
 #include "plates/ruling_store.h"
 #include "shell/session.h"
+#include "support/ezdxf_polylines.h"
 #include "stringers/commands/stringer_commands.h"
 #include "stringers/girth.h"
 #include "stringers/stringer_store.h"
@@ -130,6 +132,25 @@ namespace {
 TEST_F(StringerSession, F1InTheLayoutDialogExplainsTheField) {
     EXPECT_EQ(run_planing("EG{F1}{Snap help}{Esc}{Esc}{Esc}"), 2);
     EXPECT_TRUE(has(snap("help"), "HIGHER-INDEXED LINE")) << snap("help");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StringerSession, TheThreeDimensionalDxfDrawingCarriesEachStringerOnLayerG0) {
+    if (!ezdxf_available()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    dxf_writer.layer_naming = 0;  // layers named by letter and number
+    EXPECT_EQ(run_planing(three_on_the_bottom() + "{Esc}FD{Alt-3}{Enter}{Enter}{Wait 400}"), 2);
+    const DxfPolylines d = read_dxf_polylines(folder / "planing.dxf");
+    EXPECT_EQ(d.errors, 0);
+    std::string layers;
+    for (const auto& [name, lines] : d.by_layer) layers += name + " ";
+    ASSERT_TRUE(d.by_layer.count("G0")) << "no stringer layer among " << layers;
+    // Each stringer on each side of the hull, traced as one polyline.
+    EXPECT_EQ(d.by_layer.at("G0").size(), 6u);
+    // Traced along the hull like a line: many points each.
+    for (const auto& polyline : d.by_layer.at("G0")) EXPECT_GE(polyline.size(), 7u);
 }
 
 }  // namespace
