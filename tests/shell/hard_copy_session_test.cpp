@@ -272,3 +272,27 @@ TEST_F(HardCopySession, TheDxfDeviceWritesAViewAndRefusesAPlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plate plots record themselves: Print/plot after Rollout prints the flat plate, not the hull.
+TEST_F(HardCopySession, PrintPlotAfterRolloutRepeatsTheFlatPlate) {
+    std::string fans;
+    for (int k = 0; k < 6; ++k) fans += "{Enter}";
+    const std::string plate = "PL2{Enter}EP" + fans + "RC{Esc}{Esc}";
+    EXPECT_EQ(run(plate + "FPplate{Tab}" + device_keys(SVG_SLOT) + "{Enter}{Wait 400}", hull("planing.hud")), 2);
+    const std::string svg = file_text(folder / "plate.svg");
+    EXPECT_TRUE(has(svg, "<svg")) << svg.substr(0, 200);
+    EXPECT_GT(count_of(svg, "<path"), 10);
+    reset_everything();
+    EXPECT_EQ(run("VG{Esc}FPview{Tab}" + device_keys(SVG_SLOT) + "{Enter}{Wait 400}", hull("planing.hud")), 2);
+    EXPECT_NE(file_text(folder / "view.svg"), svg);
+    // Printing the rulings plot asks nothing: the fan questions belong to the screen.
+    reset_everything();
+    EXPECT_EQ(run("PL2{Enter}EP" + fans + "{Esc}FPrulings{Tab}" + device_keys(SVG_SLOT) + "{Enter}{Wait 400}",
+                  hull("planing.hud")),
+              2);
+    EXPECT_TRUE(has(file_text(folder / "rulings.svg"), "<svg"));
+}
+
+}  // namespace
