@@ -16,7 +16,9 @@
 #include "devices/text_cells.h"
 #include "editing/commands/undo_command.h"
 #include "plates/ruling_store.h"
+#include "devices/hardcopy/laser_shading.h"
 #include "stringers/stringer_drawing.h"
+#include "views/shaded_surface.h"
 #include "stringers/stringer_store.h"
 #include "resistance/commands/drag_commands.h"
 #include "platform/host.h"
@@ -235,6 +237,8 @@ int run_program(Host& h, const ProgramOptions& options) {
     install_shell(h);
     install_stringers();
     // A test may have put its own in.
+    if (!shaded_triangle_operation()) set_shaded_triangle_operation(laser_shaded_triangle);
+    // A test may have put its own in.
     if (!drag_precalculation) drag_precalculation = drag_precalculate;
     int status = 0;
     std::string message;
@@ -259,5 +263,6 @@ void reset_shell_for_tests() {
     release_far(shell.screen_reserve.data);
     shell = Shell{};
     drag_precalculation = nullptr;
+    set_shaded_triangle_operation(nullptr);
     restart_flag = false;
 }

@@ -167,6 +167,7 @@ void paint_triangle(ShadeTriangle t, const ShadePoint& light, int levels) {
 }  // namespace
 
 void set_shaded_triangle_operation(ShadedTriangleOperation operation) { laser_operation = operation; }
+ShadedTriangleOperation shaded_triangle_operation() { return laser_operation; }
 
 void draw_shaded_surface(float side_from, float side_to, int lines_drawn) {
     if (hull.section_count < 1 || hull.line_count < 2) return;

@@ -14,3 +14,4 @@ inline constexpr const char* SHADING_MEMORY_MESSAGE = "Insufficient memory to de
 using ShadedTriangleOperation = void (*)(int column1, int row1, int column2, int row2, int column3, int row3,
                                          float intensity);
 void set_shaded_triangle_operation(ShadedTriangleOperation operation);
+ShadedTriangleOperation shaded_triangle_operation();

@@ -4,6 +4,8 @@
 #include "devices/hardcopy/hard_copy_output.h"
 #include "platform/process.h"
 #include "shell/session.h"
+#include "views/shaded_surface.h"
+#include "views/shading_settings.h"
 #include "tests/devices/pbm_reader.h"
 #include "views/hull_extents.h"
 
@@ -293,6 +295,31 @@ TEST_F(HardCopySession, PrintPlotAfterRolloutRepeatsTheFlatPlate) {
                   hull("planing.hud")),
               2);
     EXPECT_TRUE(has(file_text(folder / "rulings.svg"), "<svg"));
+}
+
+}  // namespace
+
+namespace {
+
+// A shaded perspective printed on the 150-dpi laser printer: its triangles go to the printer's
+// own operation (a dither of 33 densities), not to the fill the other devices share.
+int laser_triangles = 0;
+void count_laser_triangle(int, int, int, int, int, int, float) { ++laser_triangles; }
+
+TEST_F(HardCopySession, TheLaserPrinterShadesTrianglesItself) {
+    const std::string keys = "VF{Esc}FPlaser{Tab}" + device_keys(LASERJET_150_SLOT) + "{Enter}{Wait 400}";
+    shading_settings.mode = SHADE_ONLY;
+    laser_triangles = 0;
+    set_shaded_triangle_operation(count_laser_triangle);
+    EXPECT_EQ(run(keys, hull("trawler.hud")), 2);
+    EXPECT_GT(laser_triangles, 100);
+    const std::string unfilled = file_text(folder / "laser.prn");
+    // The program's own operation inks the triangles.
+    reset_everything();
+    shading_settings.mode = SHADE_ONLY;
+    fs::remove(folder / "laser.prn");
+    EXPECT_EQ(run(keys, hull("trawler.hud")), 2);
+    EXPECT_GT(file_text(folder / "laser.prn").size(), unfilled.size());
 }
 
 }  // namespace
