@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/config_file.h"
+#include "devices/graphics_device.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void fail(const char* what, const std::string& text) {
 }
 
 bool in_range(const Settings& s) {
-    if (s.output_device < 10 || s.output_device > 21 || s.graphics_mode < 0 || s.graphics_mode > 9) return false;
+    if (s.output_device < NO_OUTPUT_SLOT || s.output_device > LAST_PRINTER_SLOT || s.graphics_mode < 0 || s.graphics_mode > 9) return false;
     if (s.units < 0 || s.units > 3 || s.mouse < 0 || s.mouse > 2 || !(s.mouse_speed > 0)) return false;
     if (s.points_between_sections < 0 || s.points_between_sections > 7) return false;
     if (s.points_between_lines < 0 || s.points_between_lines > 40) return false;
