@@ -98,3 +98,5 @@ void BM_QuickMultiplyAddDivideChain(benchmark::State& state) {
                     multiply_add_divide_chain<Before>>(state, 3);
 }
 BENCHMARK(BM_QuickMultiplyAddDivideChain);
+
+}  // namespace
