@@ -2,6 +2,8 @@
 #include "views/contour_grid.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/hull.h"
 #include "core/settings.h"
 #include "geometry/degrees.h"
+#include "geometry/quick_below.h"
 #include "geometry/quick_real.h"
 #include "geometry/section_curve.h"
 #include "hydrostatics/float_condition.h"
@@ -106,25 +109,83 @@ struct Node {
     int s = 0, c = 0;
 };
 
+Node node_at(uint32_t k) { return Node{int(k % GRID_ROWS), int(k / GRID_ROWS)}; }
+
+struct SpiralEdge {
+    uint32_t a, b;  // grid indices of the node reached and the node left
+};
+struct Step {
+    int8_t ds, dc;  // the direction the edge is entered with, from b to a
+};
+struct SpiralEdges {
+    int rows = -1, columns = -1;
+    std::vector<SpiralEdge> edges;
+    std::vector<Step> steps;
+};
+
+// The spiral over a grid of this size from the outer border inwards: the edge between
+// consecutive nodes and the direction it is entered with. It depends on the size alone, so it is
+// walked once and kept for every level, side and redraw of the same size.
+const SpiralEdges& spiral_edges(int rows, int columns) {
+    static SpiralEdges kept;
+    if (kept.rows == rows && kept.columns == columns) return kept;
+    kept.rows = rows, kept.columns = columns;
+    kept.edges.clear();
+    kept.steps.clear();
+    auto inside = [&](Node n) { return n.s >= 0 && n.s < rows && n.c >= 0 && n.c < columns; };
+    auto at = [](Node n) { return uint32_t(std::size_t(n.c) * GRID_ROWS + std::size_t(n.s)); };
+    int s_hi = rows, c_hi = columns, s_lo = -1, c_lo = 0;
+    Node node{0, 1};
+    int ds = 0, dc = -1;
+    for (;;) {
+        const Node b = node;
+        node.s += ds, node.c += dc;
+        if (node.s > s_hi) {
+            node.s -= 1, node.c += 1, ds = 0, dc = 1, --c_hi;
+        } else if (node.s < s_lo) {
+            node.s += 1, node.c -= 1, ds = 0, dc = -1, ++c_lo;
+        } else if (node.c > c_hi) {
+            node.c -= 1, node.s -= 1, ds = -1, dc = 0, ++s_lo;
+        } else if (node.c < c_lo) {
+            node.c += 1, node.s += 1, ds = 1, dc = 0, --s_hi;
+        }
+        if (c_lo >= c_hi || s_lo >= s_hi) return kept;
+        if (!inside(node) || !inside(b)) continue;
+        kept.edges.push_back({at(node), at(b)});
+        kept.steps.push_back({int8_t(ds), int8_t(dc)});
+    }
+}
+
+// Each node's side of the level being traced; kept from one tracing to the next.
+std::vector<uint8_t>& node_sides() {
+    static std::vector<uint8_t> sides;
+    return sides;
+}
+
 // The tracing of the levels over one built grid.
 class Tracer {
 public:
-    Tracer(const Grid& g, QuickReal side, int code) : g_(g), side_(side), code_(code) {}
+    Tracer(const Grid& g, QuickReal side, int code)
+        : g_(g), side_(side), code_(code), spiral_(spiral_edges(g.rows, g.columns)), below_(node_sides()) {
+        below_.assign(std::size_t(g_.columns) * GRID_ROWS, 0);
+        list_odd_levels();
+    }
 
     // Scans one level; true when some edge crossed it.
     bool trace_level(QuickReal b) {
         b_ = b;
         crossed_ = false;
-        // Each node's side of the level, found once: the edge tests read it several times.
-        below_.assign(std::size_t(g_.columns) * GRID_ROWS, 0);
-        for (int c = 0; c < g_.columns; ++c)
-            for (int s = 0; s < g_.rows; ++s) {
-                const std::size_t k = g_.at(s, c);
-                below_[k] = quick_sign(quick_sub(g_.ls()[k], b_)) < 0;
-            }
+        sort_nodes();
         std::fill(g_.flags(), g_.flags() + std::size_t(g_.columns) * GRID_ROWS * 2, uint8_t(0));
         start_contour();
-        spiral();
+        // The spiral's edges in their order; an edge whose ends lie on one side of the level
+        // cannot start a contour, and most of them do, so they are passed over here.
+        const std::vector<SpiralEdge>& edges = spiral_.edges;
+        for (std::size_t e = 0; e < edges.size(); ++e) {
+            if (below_[edges[e].a] == below_[edges[e].b]) continue;
+            const Step d = spiral_.steps[e];
+            follow(node_at(edges[e].a), node_at(edges[e].b), d.ds, d.dc, true);
+        }
         return crossed_;
     }
 
@@ -195,27 +256,30 @@ private:
         start_contour();
     }
 
-    // The spiral from the outer border inwards, testing the edge between consecutive nodes.
-    void spiral() {
-        int s_hi = g_.rows, c_hi = g_.columns, s_lo = -1, c_lo = 0;
-        Node node{0, 1};
-        int ds = 0, dc = -1;
-        for (;;) {
-            const Node b = node;
-            node.s += ds, node.c += dc;
-            if (node.s > s_hi) {
-                node.s -= 1, node.c += 1, ds = 0, dc = 1, --c_hi;
-            } else if (node.s < s_lo) {
-                node.s += 1, node.c -= 1, ds = 0, dc = -1, ++c_lo;
-            } else if (node.c > c_hi) {
-                node.c -= 1, node.s -= 1, ds = -1, dc = 0, ++s_lo;
-            } else if (node.c < c_lo) {
-                node.c += 1, node.s += 1, ds = 1, dc = 0, --s_hi;
-            }
-            if (c_lo >= c_hi || s_lo >= s_hi) return;
-            if (!g_.inside(node.s, node.c) || !g_.inside(b.s, b.c)) continue;
-            follow(node, b, ds, dc, true);
+    // Each node's side of the level, found once per level: the edge tests read it several times.
+    // Nodes whose level the plain comparison cannot decide take the quick difference.
+    void sort_nodes() {
+        const float* l = g_.ls();
+        if (!quick_detail::plain_comparable(b_)) {
+            for (int c = 0; c < g_.columns; ++c)
+                for (int s = 0; s < g_.rows; ++s) below_[g_.at(s, c)] = quick_below(l[g_.at(s, c)], b_);
+            return;
         }
+        const QuickReal tb = quick_detail::truncated(b_);
+        for (int c = 0; c < g_.columns; ++c) {
+            const std::size_t k0 = g_.at(0, c);
+            for (int s = 0; s < g_.rows; ++s) below_[k0 + s] = quick_detail::truncated(l[k0 + s]) < tb;
+        }
+        for (uint32_t k : odd_levels_) below_[k] = quick_below(l[k], b_);
+    }
+
+    // The nodes whose level lies outside the range of the plain comparison (zero, tiny or huge).
+    void list_odd_levels() {
+        for (int c = 0; c < g_.columns; ++c)
+            for (int s = 0; s < g_.rows; ++s) {
+                const std::size_t k = g_.at(s, c);
+                if (!quick_detail::plain_comparable(g_.ls()[k])) odd_levels_.push_back(uint32_t(k));
+            }
     }
 
     const Grid& g_;
@@ -223,7 +287,9 @@ private:
     int code_;
     QuickReal b_ = 0.0f;
     bool crossed_ = false;
-    std::vector<uint8_t> below_;
+    const SpiralEdges& spiral_;
+    std::vector<uint8_t>& below_;
+    std::vector<uint32_t> odd_levels_;
     bool first_pending_ = true;
     QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
 };
@@ -283,24 +349,72 @@ void draw_contour_family(float interval, float angle, int code, float side) {
     f.cos_heel = saved_cos;
 }
 
+namespace {
+
+// The grid of the last side traced while a ContourSides lives, with what it was built from.
+struct KeptGrid {
+    int batches = 0;
+    bool valid = false;
+    Grid grid;
+    std::array<uint32_t, 6> key{};
+
+    void drop() {
+        if (valid) grid.release();
+        valid = false;
+    }
+};
+KeptGrid kept;
+
+uint32_t bits_of(float v) { return std::bit_cast<uint32_t>(v); }
+
+// A grid for this side: the kept one when it was built from the same values, else a new one.
+// The side enters the nodes only through its product with the heel sine, and the waterlines of an
+// upright hull have a heel sine of zero, so both sides share the grid. Null without memory.
+Grid* grid_for_side(float side, int q) {
+    const FloatCondition& f = float_condition;
+    const int rows = std::min<int>(hull.section_count, GRID_ROWS);
+    const int columns = (q + 1) * (hull.line_count - 1) + 1;
+    const std::array<uint32_t, 6> key{uint32_t(rows), uint32_t(columns), uint32_t(q), bits_of(f.cos_heel),
+                                      bits_of(quick_mul(side, f.sin_heel)), bits_of(f.tan_pitch)};
+    // The memory recovery may have emptied the kept blocks' owners since.
+    const Grid& k = kept.grid;
+    const bool intact = k.x.data && k.y.data && k.z.data && k.level.data && k.visited.data;
+    if (kept.valid && intact && kept.key == key) return &kept.grid;
+    kept.drop();
+    Grid& g = kept.grid;
+    g = Grid{};
+    g.rows = rows;
+    g.columns = columns;
+    if (!g.allocate()) {
+        ui_message(NO_MEMORY_FOR_CONTOURS);
+        return nullptr;
+    }
+    for (int i = 0; i < g.rows; ++i) build_row(g, i, side, q);
+    kept.valid = true;
+    kept.key = key;
+    return &g;
+}
+
+}  // namespace
+
+ContourSides::ContourSides() { ++kept.batches; }
+
+ContourSides::~ContourSides() {
+    if (--kept.batches == 0) kept.drop();
+}
+
 void trace_contours(float side, float first_level, float interval, int code) {
     // One section makes no surface to cut; an interval that is not positive never moves on.
     if (hull.section_count < 2 || hull.line_count < 2 || !(interval > 0.0f)) return;
-    Grid g;
-    g.rows = std::min<int>(hull.section_count, GRID_ROWS);
     const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
-    g.columns = (q + 1) * (hull.line_count - 1) + 1;
-    if (!g.allocate()) {
-        ui_message(NO_MEMORY_FOR_CONTOURS);
-        return;
-    }
-    for (int i = 0; i < g.rows; ++i) build_row(g, i, side, q);
-    Tracer tracer(g, side, code);
+    Grid* g = grid_for_side(side, q);
+    if (!g) return;
+    Tracer tracer(*g, side, code);
     double b = first_level;
     // Levels beyond the count a family may have are not traced, whoever asked for them.
     for (int k = 0; k <= MAX_CONTOUR_LEVELS; ++k) {
         if (!tracer.trace_level(float(b))) break;
         b += double(interval);
     }
-    g.release();
+    if (kept.batches == 0) kept.drop();
 }

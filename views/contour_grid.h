@@ -32,3 +32,14 @@ void draw_contour_family(float interval, float angle, int code, float side);
 // Builds the grid for one side and traces first_level, first_level + interval, ... while a level
 // still crosses the hull. Every contour starts with a pen-up.
 void trace_contours(float side, float first_level, float interval, int code);
+
+// While one lives, the grid built for one side is kept for the next side traced and used again
+// when that side would build the same grid (waterlines of an upright hull): wrap the calls for
+// the sides of one family, with nothing changing the hull or the floating condition between them.
+class ContourSides {
+public:
+    ContourSides();
+    ~ContourSides();
+    ContourSides(const ContourSides&) = delete;
+    ContourSides& operator=(const ContourSides&) = delete;
+};

@@ -100,6 +100,7 @@ void perspective_waterlines(const PerspectiveRequest& r, int code) {
     if (!levels_acceptable(range, interval)) return;
     use_colour(4);
     use_layer('W', 0);
+    const ContourSides sides;
     for_each_side(r, [&](float side) { trace_contours(side, float_condition.sinkage, interval, code); });
 }
 

@@ -105,11 +105,17 @@ void draw_plan_view(float x_min, float x_max, float y_min, float y_max) {
     plan_sections(code, number_place(y_min, y_max));
     use_colour(6);
     use_layer('D', 0);
-    for (float side : {-1.0f, 1.0f})
-        draw_contour_family(view_options.diagonal_interval, view_options.diagonal_angle, code, side);
+    {
+        const ContourSides sides;
+        for (float side : {-1.0f, 1.0f})
+            draw_contour_family(view_options.diagonal_interval, view_options.diagonal_angle, code, side);
+    }
     use_colour(4);
     use_layer('W', 0);
-    for (float side : {-1.0f, 1.0f}) draw_contour_family(view_options.waterline_interval, 0.0f, code, side);
+    {
+        const ContourSides sides;
+        for (float side : {-1.0f, 1.0f}) draw_contour_family(view_options.waterline_interval, 0.0f, code, side);
+    }
     plan_buttocks(code);
     use_layer('G', 0);
     draw_view_stringers(code, -1.0f, 1.0f, 99);

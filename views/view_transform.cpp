@@ -1,7 +1,10 @@
 // The view transform: scales, the cached rotation and the perspective division.
 #include "views/view_transform.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "geometry/degrees.h"
 #include "geometry/quick_real.h"
@@ -29,11 +32,53 @@ void recompute_scales() {
     vs.offset_y = -vs.window_y_min * vs.scale_y;
 }
 
-// Row i of the rotation applied to (p, q, r), summed as first + (second + third).
-QuickReal rotate_row(int i, QuickReal p, QuickReal q, QuickReal r) {
+// Row i of the rotation applied to (p, q, r), summed as first + (second + third), with the third
+// product already worked out.
+QuickReal rotate_row(int i, QuickReal p, QuickReal q, QuickReal third) {
     const float* m = &vs.rotation[3 * i];
-    return quick_add(quick_mul(m[0], p), quick_add(quick_mul(m[1], q), quick_mul(m[2], r)));
+    return quick_add(quick_mul(m[0], p), quick_add(quick_mul(m[1], q), third));
 }
+
+uint32_t key(float v) { return std::bit_cast<uint32_t>(v); }
+
+// quick_add(a, t), short-cut for a translation of zero: beside a zero, an operand whose exponent
+// field is above 15 comes back with its low bits cut, as the quick sum of operands 15 binary
+// places apart does. Smaller operands take the sum itself.
+QuickReal translate(QuickReal a, QuickReal t) {
+    constexpr uint32_t MAGNITUDE = 0x7FFFFFFFu, EXPONENT = 0x7F800000u;
+    if ((key(t) & MAGNITUDE) == 0 && (key(a) & EXPONENT) > (15u << 23))
+        return std::bit_cast<float>(key(a) & 0xFFFFFF00u);
+    return quick_add(a, t);
+}
+
+// The terms of the perspective that stay the same from point to point: the rotation's third
+// column times the translation along it (one value per section drawn, or per point of a line),
+// and the numerator of the perspective factor (one per view). Each is worked out again when any
+// input it was worked from changes, compared bit for bit.
+struct ConstantTerms {
+    bool known = false;
+    std::array<uint32_t, 4> third_key{}, numerator_key{};
+    std::array<QuickReal, 3> third{};
+    QuickReal numerator = 0.0f;
+
+    void refresh() {
+        const std::array<uint32_t, 4> t{key(vs.rotation[2]), key(vs.rotation[5]), key(vs.rotation[8]),
+                                        key(vs.translation[2])};
+        if (!known || t != third_key) {
+            third_key = t;
+            for (int i = 0; i < 3; ++i) third[i] = quick_mul(vs.rotation[3 * i + 2], vs.translation[2]);
+        }
+        const std::array<uint32_t, 4> n{key(vs.sin_elevation), key(vs.eye_y), key(vs.cos_elevation),
+                                        key(vs.eye_z)};
+        if (!known || n != numerator_key) {
+            numerator_key = n;
+            numerator = quick_add(quick_mul(vs.sin_elevation, vs.eye_y), quick_mul(vs.cos_elevation, vs.eye_z));
+        }
+        known = true;
+    }
+};
+
+ConstantTerms constant_terms;
 
 }  // namespace
 
@@ -70,6 +115,11 @@ void set_perspective(bool on) { vs.perspective_on = on; }
 void set_rotation(float t0, float t1, float t2, float pitch, float azimuth, float roll) {
     vs.translation = {t0, t1, t2};
     vs.perspective_on = true;
+    // Angles equal bit for bit have a quick difference of zero: the common case, tested first
+    // because it is asked for every point of a line.
+    if (key(pitch) == key(vs.cached_angles[0]) && key(azimuth) == key(vs.cached_angles[1]) &&
+        key(roll) == key(vs.cached_angles[2]))
+        return;
     if (quick_is_zero(quick_sub(pitch, vs.cached_angles[0])) &&
         quick_is_zero(quick_sub(azimuth, vs.cached_angles[1])) &&
         quick_is_zero(quick_sub(roll, vs.cached_angles[2])))
@@ -94,22 +144,20 @@ void set_rotation(float t0, float t1, float t2, float pitch, float azimuth, floa
 
 DevicePoint world_to_device(float u, float v) {
     if (vs.perspective_on) {
-        const QuickReal p = quick_add(u, vs.translation[0]);
-        const QuickReal q = quick_add(v, vs.translation[1]);
-        const QuickReal r = vs.translation[2];
-        const QuickReal x = rotate_row(0, p, q, r);
-        const QuickReal y = rotate_row(1, p, q, r);
-        const QuickReal z = rotate_row(2, p, q, r);
+        constant_terms.refresh();
+        const ConstantTerms& c = constant_terms;
+        const QuickReal p = translate(u, vs.translation[0]);
+        const QuickReal q = translate(v, vs.translation[1]);
+        const QuickReal x = rotate_row(0, p, q, c.third[0]);
+        const QuickReal y = rotate_row(1, p, q, c.third[1]);
+        const QuickReal z = rotate_row(2, p, q, c.third[2]);
         const QuickReal depth = quick_add(quick_mul(vs.sin_elevation, quick_sub(vs.eye_y, y)),
                                           quick_mul(vs.cos_elevation, quick_sub(vs.eye_z, z)));
         if (depth == 0.0f) {
             u = x;
             v = y;
         } else {
-            const QuickReal k = quick_div(
-                quick_add(quick_mul(vs.sin_elevation, vs.eye_y), quick_mul(vs.cos_elevation, vs.eye_z)),
-                depth);
-            u = quick_mul(k, x);
+            u = quick_mul(quick_div(c.numerator, depth), x);
             v = quick_div(quick_sub(quick_mul(vs.eye_z, y), quick_mul(vs.eye_y, z)), depth);
         }
     }
