@@ -85,7 +85,8 @@ void restore_stringer_store(const std::string& bytes) {
         return;
     if (!grow_stringer_store(total)) return;
     std::memcpy(&stringers.pairs, bytes.data(), sizeof(stringers.pairs));
-    std::memcpy(stringers.block.data, bytes.data() + sizeof(stringers.pairs) + sizeof(int),
-                std::size_t(total) * sizeof(StringerRecord));
+    if (total > 0)
+        std::memcpy(stringers.block.data, bytes.data() + sizeof(stringers.pairs) + sizeof(int),
+                    std::size_t(total) * sizeof(StringerRecord));
     stringers.total = total;
 }
