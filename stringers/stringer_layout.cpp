@@ -60,7 +60,8 @@ bool place_on_section(int a, int i, const StringerSettings& s, std::vector<doubl
     const bool back = s.direction == 1;
     double t = back ? 1.0 : 0.0;
     if (back) sp = {-sp.interval, -sp.first};
-    double target = g.at(t).s + sp.first;
+    const double start_s = g.at(t).s;
+    double target = start_s + sp.first;
     StringerPair& pair = stringers.pairs[a];
     for (int n = 0; n < MAX_TARGETS; ++n) {
         t = g.parameter(target, t);
@@ -77,6 +78,7 @@ bool place_on_section(int a, int i, const StringerSettings& s, std::vector<doubl
         r.y[i] = float(double(hull.y_offset[a][i]) + (double(c.ay2) * t + double(c.ay1)) * t);
         r.z[i] = float(double(hull.z_offset[a][i]) - (double(c.az2) * t + double(c.az1)) * t);
         r.angle[i] = float(g.angle(t));
+        r.girth[i] = float(std::fabs(g.at(t).s - start_s));
         r.placed[i] = 1;
         r.last_section = int16_t(i);
         r.end_x = hull.section_x[i];
@@ -165,20 +167,11 @@ void place_on_far_line(StringerRecord& r, int slot, int far_line, int a, float x
 // same share of the pair's girth as at section 1. Its start x is where that point of the stem
 // curve stands ahead of section 0; its y there is the stem's half-breadth.
 void carry_to_stem(StringerRecord& r, int a, int direction) {
-    const Girth g1(line_curve_at_section(1, a));
-    const double g1_length = g1.length();
-    if (!(std::fabs(g1_length) > 0.0)) return;
-    const SectionCurve c1 = line_curve_at_section(1, a);
-    // The section-1 point's parameter, from its height (z falls monotonically enough between lines).
-    double t1 = 0.0, best = 1e30;
-    for (int k = 0; k <= 100; ++k) {
-        const double t = k / 100.0;
-        const double y = double(hull.y_offset[a][1]) + (double(c1.ay2) * t + double(c1.ay1)) * t;
-        const double z = double(hull.z_offset[a][1]) - (double(c1.az2) * t + double(c1.az1)) * t;
-        const double d = std::hypot(y - double(r.y[1]), z - double(r.z[1]));
-        if (d < best) best = d, t1 = t;
-    }
-    const double share = (g1.at(t1).s - g1.at(0.0).s) / g1_length;
+    const double g1_length = std::fabs(Girth(line_curve_at_section(1, a)).length());
+    if (!(g1_length > 0.0)) return;
+    // The share of the girth from line a, whichever line the girths start at.
+    const double from_start = double(r.girth[1]) / g1_length;
+    const double share = direction == 0 ? from_start : 1.0 - from_start;
     const SectionCurve c0 = line_curve_at_section(0, a);
     const Girth g0(c0);
     const double t0 = g0.parameter(g0.at(0.0).s + share * g0.length(), direction == 1 ? 1.0 : 0.0);

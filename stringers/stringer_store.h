@@ -25,6 +25,8 @@ struct StringerPair {
 // reader uses their values.
 struct StringerRecord {
     std::array<float, SECTION_SLOTS> y{}, z{}, angle{};
+    // On a section where it was placed: the girth from the pair's starting line round the curve.
+    std::array<float, SECTION_SLOTS> girth{};
     std::array<uint8_t, SECTION_SLOTS> placed{};
     int16_t first_section = -1, last_section = -1;
     float start_x = 0.0f, end_x = 0.0f;
