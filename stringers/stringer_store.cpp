@@ -17,20 +17,19 @@ void reset_stringers() {
     stringers.block = FarBlock{};
     stringers.pairs = {};
     stringers.total = 0;
-    stringers.capacity = 0;
 }
 
 bool grow_stringer_store(int n) {
     drop_released_stringers();
-    if (n <= stringers.capacity) return true;
-    const int capacity = std::max(n, stringers.capacity + GROWTH_BLOCK);
+    const int old_capacity = stringers.capacity();
+    if (n <= old_capacity) return true;
+    const int capacity = std::max(n, old_capacity + GROWTH_BLOCK);
     const uint32_t bytes = uint32_t(capacity) * uint32_t(sizeof(StringerRecord));
     if (!resize_far(&stringers.block, bytes)) {
         show_geometry_message(STRINGER_OUT_OF_MEMORY);
         return false;
     }
-    for (int k = stringers.capacity; k < capacity; ++k) new (&stringers[k]) StringerRecord{};
-    stringers.capacity = capacity;
+    for (int k = old_capacity; k < capacity; ++k) new (&stringers[k]) StringerRecord{};
     return true;
 }
 
@@ -38,7 +37,6 @@ void drop_released_stringers() {
     if (stringers.block.data) return;
     stringers.pairs = {};
     stringers.total = 0;
-    stringers.capacity = 0;
 }
 
 bool pair_has_stringers(int a) { return a > 0 && a < STRINGER_PAIRS && stringers.pairs[a].count > 0; }

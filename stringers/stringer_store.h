@@ -34,9 +34,10 @@ struct StringerRecord {
 
 struct StringerStore {
     std::array<StringerPair, STRINGER_PAIRS> pairs{};
-    FarBlock block;  // StringerRecord[capacity]
+    FarBlock block;  // StringerRecord[capacity()]
     int total = 0;   // stringers in use, all pairs' one after another
-    int capacity = 0;
+
+    int capacity() const { return int(block.size / sizeof(StringerRecord)); }
 
     StringerRecord& operator[](int k) { return static_cast<StringerRecord*>(block.data)[k]; }
     const StringerRecord& operator[](int k) const { return static_cast<const StringerRecord*>(block.data)[k]; }
