@@ -7,6 +7,7 @@
 #include "core/hull.h"
 #include "core/undo_stack.h"
 #include "geometry/line_trace.h"
+#include "stringers/stringer_ends.h"
 #include "stringers/stringer_store.h"
 #include "views/drawing_context.h"
 #include "views/stringer_seam.h"
@@ -15,12 +16,11 @@ namespace {
 
 constexpr int STRINGER_COLOUR = 6;  // the diagonals' colour
 
-// The spare row and the section positions a trace borrows, put back when it ends.
+// The spare row a trace borrows, put back when it ends.
 class BorrowedRow {
 public:
-    BorrowedRow(int row, int first, int last)
-        : row_(row), first_(first), last_(last), first_x_(hull.section_x[first]), last_x_(hull.section_x[last]),
-          first_section_(hull.first_section[row]), last_section_(hull.last_section[row]),
+    explicit BorrowedRow(int row)
+        : row_(row), first_section_(hull.first_section[row]), last_section_(hull.last_section[row]),
           stem_radius_(hull.stem_radius[row]) {
         for (int q = 0; q < 4; ++q)
             for (int s = 0; s < SECTION_SLOTS; ++s) saved_[q][s] = rows(q)[s];
@@ -28,8 +28,6 @@ public:
     ~BorrowedRow() {
         for (int q = 0; q < 4; ++q)
             for (int s = 0; s < SECTION_SLOTS; ++s) rows(q)[s] = saved_[q][s];
-        hull.section_x[first_] = first_x_;
-        hull.section_x[last_] = last_x_;
         hull.first_section[row_] = first_section_;
         hull.last_section[row_] = last_section_;
         hull.stem_radius[row_] = stem_radius_;
@@ -47,8 +45,7 @@ public:
     }
 
 private:
-    int row_, first_, last_;
-    float first_x_, last_x_;
+    int row_;
     int16_t first_section_, last_section_;
     float stem_radius_;
     std::array<std::array<float, SECTION_SLOTS>, 4> saved_{};
@@ -57,7 +54,7 @@ private:
 // One run of consecutive placed sections of a stringer, first < last.
 void trace_run(const StringerRecord& r, int first, int last, int code, float side_first, float side_last, int split) {
     const int row = hull.total_line_count;
-    BorrowedRow borrowed(row, first, last);
+    BorrowedRow borrowed(row);
     float* y = borrowed.rows(0);
     float* z = borrowed.rows(1);
     for (int i = first; i <= last; ++i) {
@@ -71,10 +68,7 @@ void trace_run(const StringerRecord& r, int first, int last, int code, float sid
     hull.first_section[row] = int16_t(first);
     hull.last_section[row] = int16_t(last);
     hull.stem_radius[row] = 0.0f;
-    // A start on the stem stands that far ahead of section 0; elsewhere the end sections move.
-    if (first == 0) y[0] = hull.section_x[0] - r.start_x;
-    else if (first == r.first_section) hull.section_x[first] = r.start_x;
-    if (last == r.last_section) hull.section_x[last] = r.end_x;
+    const StringerEnds ends(r, first, last, {y});
     trace_line(row, side_first, side_last, code, first, last, split, nullptr, nullptr, nullptr, true);
 }
 

@@ -50,15 +50,12 @@ void clear_row(int row, int first, int last) {
 StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1) {
     const StringerPair& p = stringers.pairs[a];
     const StringerRecord& r = stringers[p.first + n];
-    first_ = r.first_section;
-    last_ = r.last_section;
-    first_x_ = hull.section_x[first_];
-    last_x_ = hull.section_x[last_];
+    const int first = r.first_section, last = r.last_section;
     const int edge = row_, line = row_ + 1;
-    clear_row(edge, first_, last_);
-    clear_row(line, first_, last_);
+    clear_row(edge, first, last);
+    clear_row(line, first, last);
     const double w = p.width;
-    for (int i = first_; i <= last_; ++i) {
+    for (int i = first; i <= last; ++i) {
         const StripPoint s = point_at(r, i);
         hull.y_offset[line][i] = s.y;
         hull.z_offset[line][i] = s.z;
@@ -69,16 +66,5 @@ StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1) {
             hull.z_control[row][i] = 1.0f;
         }
     }
-    if (first_ == 0) {
-        // On the stem a line's section-0 value is its distance ahead of section 0.
-        hull.y_offset[line][0] = hull.y_offset[edge][0] = hull.section_x[0] - r.start_x;
-    } else {
-        hull.section_x[first_] = r.start_x;
-    }
-    hull.section_x[last_] = r.end_x;
-}
-
-StripRows::~StripRows() {
-    hull.section_x[first_] = first_x_;
-    hull.section_x[last_] = last_x_;
+    ends_.emplace(r, first, last, std::initializer_list<float*>{hull.y_offset[line], hull.y_offset[edge]});
 }

@@ -2,6 +2,10 @@
 // section-plane normal, written into the two spare line rows behind the lines.
 #pragma once
 
+#include <optional>
+
+#include "stringers/stringer_ends.h"
+
 enum class StripRefusal { none, no_stringers, no_such_stringer, no_width };
 
 // Why pair a's stringer n (both from 0) cannot be made a strip.
@@ -14,13 +18,12 @@ StripRefusal strip_refusal(int a, int n);
 class StripRows {
 public:
     StripRows(int a, int n);
-    ~StripRows();
     StripRows(const StripRows&) = delete;
     StripRows& operator=(const StripRows&) = delete;
     // The strip's pair: its higher-indexed row.
     int plate_line() const { return row_ + 1; }
 
 private:
-    int row_, first_, last_;
-    float first_x_, last_x_;
+    int row_;
+    std::optional<StringerEnds> ends_;
 };
