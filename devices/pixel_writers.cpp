@@ -1,21 +1,27 @@
 // The pixel writers of each video memory layout, on the host's indexed framebuffer. Two-colour
 // screens hold 0 or 1 per pixel; the 16-colour planes hold the colour's four bits; the 256-colour
 // modes a whole byte.
+#include <bit>
+#include <cstdint>
+
 #include "devices/graphics_device.h"
 #include "devices/screen_operations.h"
 #include "platform/host.h"
 
 namespace {
 
-// Calls f(pixel) for each pixel of the byte under the mask that lies on the screen.
+// Calls f(pixel) for each pixel of the byte under the mask that lies on the screen, left to right.
 template <class F>
 void each_masked_pixel(int byte_column, int row, int mask, F f) {
     Framebuffer& frame = host().frame;
     if (row < 0 || row >= frame.height() || byte_column < 0) return;
-    for (int bit = 0; bit < 8; ++bit) {
-        const int x = byte_column * 8 + bit;
-        if (x >= frame.width()) return;
-        if (mask & (0x80 >> bit)) f(frame.pixel(x, row));
+    const int width = frame.width(), left = byte_column * 8;
+    uint8_t* line = &frame.pixel(0, row);
+    for (unsigned bits = unsigned(mask) & 0xFFu; bits != 0;) {
+        const int bit = std::countl_zero(uint8_t(bits));
+        if (left + bit >= width) return;
+        f(line[left + bit]);
+        bits &= ~(0x80u >> bit);
     }
 }
 

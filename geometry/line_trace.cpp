@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "core/far_memory.h"
 #include "core/hull.h"
@@ -13,6 +14,7 @@
 #include "geometry/line_interpolation.h"
 #include "geometry/stem.h"
 #include "views/capture_lists.h"
+#include "views/device_point_memo.h"
 #include "views/project_point.h"
 #include "views/view_options.h"
 
@@ -134,11 +136,24 @@ void transom_edge(const Trace& t, QuickReal side) {
     }
 }
 
+// The points the loop of trace_side is about to hand on after the stem arc, worked out ahead
+// for the screen; those past the transom cut or the end of the line are simply not asked for.
+void prefetch_side(const Trace& t, QuickReal side, QuickReal side_first, QuickReal arc_end) {
+    static std::vector<QuickReal> ys;
+    int first = 0;
+    while (first < t.fit.count && t.x[first] <= arc_end) ++first;
+    ys.resize(std::size_t(std::max(0, t.fit.count - first)));
+    for (int i = first; i < t.fit.count; ++i)
+        ys[std::size_t(i - first)] = side_value(t.switch_index >= 0 && i > t.switch_index ? side_first : side, t.y[i]);
+    prefetch_device_points(t.x + first, ys.data(), t.z + first, int(ys.size()), t.mode);
+}
+
 // Returns the side the trace ended on: side_first once the switch has been passed.
 QuickReal trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
     pen_up();
     QuickReal s = side;
     const QuickReal arc_end = stem_arc(t, s);
+    prefetch_side(t, s, side_first, arc_end);
     for (int i = 0; i < t.fit.count; ++i) {
         const QuickReal x = t.x[i];
         // The arc has drawn the line up to its tangent point; the points it covered would

@@ -24,7 +24,7 @@ constexpr uint32_t INFINITY_BITS = 0x7F800000u;
 QUICK_LANE U splat(uint32_t v) { return U{v, v, v, v, v, v, v, v}; }
 QUICK_LANE I splat_i(int32_t v) { return I{v, v, v, v, v, v, v, v}; }
 // Lanes of a where the mask is all ones, of b where it is zero.
-QUICK_LANE U pick(I mask, U a, U b) { return (U(mask) & a) | (~U(mask) & b); }
+QUICK_LANE U pick(I mask, U a, U b) { return mask ? a : b; }
 
 QUICK_LANE I exponent(U b) { return I((b >> 23) & 0xFFu); }
 QUICK_LANE U significand(U b) { return 0x8000u | ((b >> 8) & 0x7FFFu); }

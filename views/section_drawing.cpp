@@ -8,6 +8,7 @@
 #include "core/hull.h"
 #include "core/settings.h"
 #include "geometry/section_curve.h"
+#include "views/device_point_memo.h"
 #include "views/drawing_context.h"
 #include "views/line_groups.h"
 #include "views/project_point.h"
@@ -136,15 +137,17 @@ void draw_section(int section, int tank_side, float side, int code) {
     // Kept between calls: a view draws hundreds of sections, each of a few hundred points.
     static SectionPoints points;
     section_points(section, tank_side, points);
+    static std::vector<QuickReal> xs, ys;
+    xs.resize(points.y.size()), ys.resize(points.y.size());
+    for (std::size_t k = 0; k < points.y.size(); ++k) place(section, points.y[k], side, xs[k], ys[k]);
+    prefetch_device_points(xs.data(), ys.data(), points.z.data(), int(xs.size()), code);
     std::size_t next_run = 0;
     for (std::size_t k = 0; k < points.y.size(); ++k) {
         if (next_run < points.run_start.size() && points.run_start[next_run] == k) {
             pen_up();
             ++next_run;
         }
-        QuickReal px, py;
-        place(section, points.y[k], side, px, py);
-        project_point(px, py, points.z[k], code);
+        project_point(xs[k], ys[k], points.z[k], code);
     }
     pen_up();
 }

@@ -8,6 +8,7 @@
 
 #include "geometry/degrees.h"
 #include "geometry/quick_real.h"
+#include "views/device_point_memo.h"
 
 ViewSettings view_settings;
 
@@ -143,6 +144,7 @@ void set_rotation(float t0, float t1, float t2, float pitch, float azimuth, floa
 }
 
 DevicePoint world_to_device(float u, float v) {
+    if (DevicePoint ahead; recall_device_point(u, v, ahead)) return ahead;
     if (vs.perspective_on) {
         constant_terms.refresh();
         const ConstantTerms& c = constant_terms;

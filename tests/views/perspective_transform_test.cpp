@@ -6,8 +6,13 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <vector>
 
+#include "geometry/quick_lanes_arrays.h"
 #include "geometry/quick_real.h"
+#include "views/device_point_lanes.h"
+#include "views/device_point_memo.h"
+#include "views/project_point.h"
 #include "views/view_transform.h"
 
 namespace {
@@ -121,6 +126,88 @@ TEST_F(PerspectiveTransform, CoordinatesAtAndNearZero) {
                 EXPECT_EQ(bits(got.u), bits(want.u)) << tx << " " << u << " " << v;
                 EXPECT_EQ(bits(got.v), bits(want.v)) << tx << " " << u << " " << v;
             }
+}
+
+// The inputs of the lanes, read from the view as it stands.
+TransformInputs inputs_of(const ViewSettings& s) {
+    TransformInputs in;
+    in.perspective = s.perspective_on;
+    in.translation_x = s.translation[0], in.translation_y = s.translation[1];
+    for (int i = 0; i < 9; ++i) in.rotation[i] = s.rotation[std::size_t(i)];
+    in.sin_elevation = s.sin_elevation, in.cos_elevation = s.cos_elevation, in.eye_y = s.eye_y, in.eye_z = s.eye_z;
+    in.scale_x = s.scale_x, in.scale_y = s.scale_y, in.offset_x = s.offset_x, in.offset_y = s.offset_y;
+    return in;
+}
+
+bool same_bits(DevicePoint a, DevicePoint b) {
+    return std::bit_cast<uint32_t>(a.u) == std::bit_cast<uint32_t>(b.u) &&
+           std::bit_cast<uint32_t>(a.v) == std::bit_cast<uint32_t>(b.v);
+}
+
+class PerspectiveLanes : public PerspectiveTransform {
+protected:
+    void SetUp() override {
+        if (!quick_lanes_available()) GTEST_SKIP() << "this processor has no AVX2";
+        PerspectiveTransform::SetUp();
+    }
+    // Batches of an odd size through the lanes against the plain working point by point; the
+    // translation along the view moves point by point (a line) or stays (a section), and a few
+    // coordinates are tiny, where a zero translation is not a plain cut.
+    int differing_lane_points(bool one_translation) {
+        const int count = 1001;
+        std::vector<float> u(count), v(count), t(count), du(count), dv(count);
+        for (int k = 0; k < count; ++k) {
+            u[k] = k % 97 == 0 ? 1.0e-36f : any(-4.0f, 4.0f), v[k] = any(-3.0f, 3.0f);
+            t[k] = one_translation ? -7.25f : -any(-2.0f, 30.0f);
+        }
+        world_to_device_lanes(inputs_of(vs), u.data(), v.data(), t.data(), du.data(), dv.data(), count);
+        int differing = 0;
+        for (int k = 0; k < count; ++k) {
+            vs.translation[2] = t[k];
+            if (!same_bits({du[k], dv[k]}, worked_point_by_point(vs, u[k], v[k]))) ++differing;
+        }
+        return differing;
+    }
+};
+
+TEST_F(PerspectiveLanes, MatchThePlainWorkingForEveryEyeAndWindow) {
+    struct Eye {
+        float azimuth, eye_y, eye_z;
+    };
+    const Eye eyes[] = {{30.0f, 5.0f, 60.0f}, {-45.0f, 0.0f, 40.0f}, {170.0f, 25.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    for (const Eye& e : eyes) {
+        look_from(e.azimuth, e.eye_y, e.eye_z);
+        for (bool one : {false, true}) EXPECT_EQ(differing_lane_points(one), 0) << e.azimuth << " " << one;
+        vs.translation[0] = 0.75f, vs.translation[1] = -1.25f;
+        EXPECT_EQ(differing_lane_points(false), 0) << e.azimuth;
+        vs.perspective_on = false;
+        EXPECT_EQ(differing_lane_points(false), 0) << e.azimuth;
+    }
+}
+
+// A target that takes the points and draws nothing: the memo works only for a drawing target.
+class NoDrawing : public PointTarget {
+public:
+    void pen_up() override {}
+    void draw(float, float) override {}
+};
+
+// Points worked out ahead are handed back only under the view they were worked under: a window
+// changed in between, or a point asked for out of turn, gets the transform worked afresh.
+TEST_F(PerspectiveLanes, PrefetchedPointsFollowTheViewAsItIsWhenAsked) {
+    NoDrawing target;
+    set_point_target(&target);
+    set_rotation(0.0f, 0.0f, -3.0f, 1.5f, vs.azimuth, 183.0f);
+    const float x[] = {3.0f, 3.0f, 3.0f, 3.0f}, y[] = {0.5f, 1.5f, 2.5f, 3.5f}, z[] = {-1.0f, -0.5f, 0.25f, 1.0f};
+    prefetch_device_points(x, y, z, 4, END);
+    EXPECT_TRUE(same_bits(world_to_device(y[0], z[0]), worked_point_by_point(vs, y[0], z[0])));
+    set_horizontal_range(-30.0f, 2.0f);
+    EXPECT_TRUE(same_bits(world_to_device(y[1], z[1]), worked_point_by_point(vs, y[1], z[1])));
+    EXPECT_TRUE(same_bits(world_to_device(9.0f, z[2]), worked_point_by_point(vs, 9.0f, z[2])));
+    prefetch_device_points(x, y, z, 4, END);
+    vs.translation[2] = -5.0f;  // another section's plane
+    EXPECT_TRUE(same_bits(world_to_device(y[0], z[0]), worked_point_by_point(vs, y[0], z[0])));
+    set_point_target(nullptr);
 }
 
 }  // namespace
