@@ -17,6 +17,7 @@
 #include "geometry/section_curve.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
+#include "views/device_point_memo.h"
 #include "views/project_point.h"
 
 namespace {
@@ -186,6 +187,7 @@ public:
             const Step d = spiral_.steps[e];
             follow(node_at(edges[e].a), node_at(edges[e].b), d.ds, d.dc, true);
         }
+        hand_on_level();
         return crossed_;
     }
 
@@ -200,8 +202,25 @@ private:
     }
 
     void start_contour() {
-        pen_up();
+        lifts_.push_back(xs_.size());
         first_pending_ = true;
+    }
+
+    void put(QuickReal x, QuickReal y, QuickReal z) {
+        xs_.push_back(x), ys_.push_back(y), zs_.push_back(z);
+        crossed_ = true;
+    }
+
+    // The level's contours go to the view once all are found, so that their points can be worked
+    // out for the screen together; the pen lifts keep their places between the points.
+    void hand_on_level() {
+        prefetch_device_points(xs_.data(), ys_.data(), zs_.data(), int(xs_.size()), code_);
+        std::size_t lift = 0;
+        for (std::size_t k = 0; k <= xs_.size(); ++k) {
+            for (; lift < lifts_.size() && lifts_[lift] == k; ++lift) pen_up();
+            if (k < xs_.size()) project_point(xs_[k], ys_[k], zs_[k], code_);
+        }
+        xs_.clear(), ys_.clear(), zs_.clear(), lifts_.clear();
     }
 
     // The point where the level crosses the edge from a to b, sent to the view.
@@ -218,8 +237,7 @@ private:
             first_x_ = px, first_y_ = py, first_z_ = pz;
             first_pending_ = false;
         }
-        project_point(px, py, pz, code_);
-        crossed_ = true;
+        put(px, py, pz);
     }
 
     // Follows a contour from the edge (a, b), entered with direction d from b to a. Returns when
@@ -240,8 +258,7 @@ private:
                     a = Node{a.s + ds, a.c + dc};
                     continue;
                 }
-                project_point(first_x_, first_y_, first_z_, code_);
-                crossed_ = true;
+                put(first_x_, first_y_, first_z_);
                 break;
             }
             *f = 1;
@@ -292,6 +309,8 @@ private:
     std::vector<uint32_t> odd_levels_;
     bool first_pending_ = true;
     QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
+    std::vector<QuickReal> xs_, ys_, zs_;
+    std::vector<std::size_t> lifts_;  // the count of points before each pen lift
 };
 
 }  // namespace
