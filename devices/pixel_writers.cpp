@@ -3,6 +3,7 @@
 // modes a whole byte.
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "devices/graphics_device.h"
 #include "devices/screen_operations.h"
@@ -10,32 +11,38 @@
 
 namespace {
 
-// Calls f(pixel) for each pixel of the byte under the mask that lies on the screen, left to right.
-template <class F>
-void each_masked_pixel(int byte_column, int row, int mask, F f) {
+// The pixels of the byte under the mask that lie on the screen, as a mask over the eight from
+// `first` (the leftmost pixel is the top bit).
+unsigned on_screen(int byte_column, int row, int mask, uint8_t*& first) {
     Framebuffer& frame = host().frame;
-    if (row < 0 || row >= frame.height() || byte_column < 0) return;
-    const int width = frame.width(), left = byte_column * 8;
-    uint8_t* line = &frame.pixel(0, row);
-    for (unsigned bits = unsigned(mask) & 0xFFu; bits != 0;) {
-        const int bit = std::countl_zero(uint8_t(bits));
-        if (left + bit >= width) return;
-        f(line[left + bit]);
-        bits &= ~(0x80u >> bit);
+    if (row < 0 || row >= frame.height() || byte_column < 0) return 0;
+    const int left = byte_column * 8, room = frame.width() - left;
+    if (room <= 0) return 0;
+    first = &frame.pixel(left, row);
+    const unsigned visible = room >= 8 ? 0xFFu : (0xFF00u >> room) & 0xFFu;
+    return unsigned(mask) & visible;
+}
+
+// The value into each pixel under the mask, or XORed in.
+void put(int byte_column, int row, int mask, uint8_t value, bool x_or) {
+    uint8_t* first = nullptr;
+    unsigned bits = on_screen(byte_column, row, mask, first);
+    if (bits == 0xFFu && !x_or) {
+        std::memset(first, value, 8);
+        return;
+    }
+    for (; bits != 0; bits &= bits - 1) {
+        uint8_t& p = first[7 - std::countr_zero(bits)];
+        p = x_or ? uint8_t(p ^ value) : value;
     }
 }
 
 // OR (or XOR) the mask into a one-bit-per-pixel frame.
-void write_one_bit(int byte_column, int row, int mask) {
-    const bool x_or = current_device.xor_drawing;
-    each_masked_pixel(byte_column, row, mask, [x_or](uint8_t& p) { p = x_or ? uint8_t(p ^ 1) : uint8_t(1); });
-}
+void write_one_bit(int byte_column, int row, int mask) { put(byte_column, row, mask, 1, current_device.xor_drawing); }
 
 // The current colour under the mask, or XORed in.
 void write_colour(int byte_column, int row, int mask, int colour_bits) {
-    const uint8_t c = uint8_t(current_device.colour & colour_bits);
-    const bool x_or = current_device.xor_drawing;
-    each_masked_pixel(byte_column, row, mask, [c, x_or](uint8_t& p) { p = x_or ? uint8_t(p ^ c) : c; });
+    put(byte_column, row, mask, uint8_t(current_device.colour & colour_bits), current_device.xor_drawing);
 }
 
 }  // namespace

@@ -106,9 +106,14 @@ void draw_line(int x0, int y0, int x1, int y1) {
     // Mostly vertical: one pixel per row; column j of the walk has wrapped ceil((j dx - half) / dy).
     const int64_t half = dy / 2;
     visible_steps(y0, sy, dy, from, to);
+    // Each pixel as draw_column would set it alone: the rows are inside the viewport already, and
+    // a dotted pen leaves the odd rows.
+    const DeviceState& d = current_device;
+    const bool dotted = d.pen_style == PEN_DOTTED;
     for (int64_t j = from; j <= to; ++j) {
         const int64_t wraps = dy == 0 ? 0 : ceil_div(j * dx - half, dy);
-        const int column = int(x0 + sx * wraps);
-        draw_column(column, int(y0 + sy * j), int(y0 + sy * j), 0x80 >> (column & 7));
+        const int column = int(x0 + sx * wraps), row = int(y0 + sy * j);
+        if (column <= d.viewport_x || column >= d.viewport_width || (dotted && (row & 1))) continue;
+        put_byte(column >> 3, row, 0x80 >> (column & 7));
     }
 }

@@ -74,15 +74,21 @@ float numbered_side(const PerspectiveRequest& r) {
 void perspective_sections(const PerspectiveRequest& r, float label_drop, int code) {
     const int last_drawn = std::min<int>(r.last_section, hull.section_count - 1);
     const int section_code = view_code(END);
+    static SectionPoints points;
     for (int i = std::max(r.first_section, 1); i <= last_drawn; ++i) {
         if (!section_is_selected(i) && i != r.last_section) continue;
         // The rotation places the plane section at its x through the translation.
         if (code == PERSPECTIVE) set_rotation(0.0f, 0.0f, -hull.section_x[i], float_condition.pitch, r.azimuth,
                                               view_settings.roll);
         const int sc = code == PERSPECTIVE ? section_code : code;
+        prepare_section_drawing();
+        bool found = false;
         for_each_side(r, [&](float side) {
             use_colour(2);
-            draw_section(i, side > 0.0f ? 1 : 0, side, sc);
+            // Both sides draw the same points unless a tank group makes them sided.
+            if (!found || points.sided) section_points(i, side > 0.0f ? 1 : 0, points);
+            found = true;
+            draw_section_points(i, points, side, sc);
             if (view_options.show_frame_outlines) draw_frame_outline(i, view_options.skin_thickness, side, sc);
             if (view_options.number_sections && side == numbered_side(r)) {
                 move_to_point(hull.section_x[i], hull.y_offset[0][i] * side, hull.z_offset[0][i] - label_drop, sc);

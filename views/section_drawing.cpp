@@ -91,6 +91,7 @@ void section_points(int section, int tank_side, SectionPoints& out) {
     out.new_run();
     for (int w = 1; w < count; ++w) {
         if (starts_tank_group(w)) {
+            out.sided = true;
             if (pending) out.add(end.y, end.z);
             pending = false;
             carry = TangentCarry{};
@@ -131,12 +132,20 @@ void walk_section(int section, int tank_side, const std::function<void()>& new_r
     }
 }
 
-void draw_section(int section, int tank_side, float side, int code) {
+void prepare_section_drawing() {
     if (drawing.line_count < hull.line_count) drawing.line_count = hull.line_count;
-    use_layer('S', section);
+}
+
+void draw_section(int section, int tank_side, float side, int code) {
+    prepare_section_drawing();
     // Kept between calls: a view draws hundreds of sections, each of a few hundred points.
     static SectionPoints points;
     section_points(section, tank_side, points);
+    draw_section_points(section, points, side, code);
+}
+
+void draw_section_points(int section, const SectionPoints& points, float side, int code) {
+    use_layer('S', section);
     static std::vector<QuickReal> xs, ys;
     xs.resize(points.y.size()), ys.resize(points.y.size());
     for (std::size_t k = 0; k < points.y.size(); ++k) place(section, points.y[k], side, xs[k], ys[k]);

@@ -12,10 +12,12 @@
 struct SectionPoints {
     std::vector<QuickReal> y, z;
     std::vector<std::size_t> run_start;  // index of the first point of each run
+    bool sided = false;                   // a tank group was met: the points depend on the side
     void clear() {
         y.clear();
         z.clear();
         run_start.clear();
+        sided = false;
     }
     void new_run() { run_start.push_back(y.size()); }
     void add(QuickReal py, QuickReal pz) {
@@ -39,6 +41,10 @@ void walk_section(int section, int tank_side, const std::function<void()>& new_r
 // on the layer "S" and the section number in DXF output. Section 0 is the stem profile, drawn at
 // the stem half-breadth.
 void draw_section(int section, int tank_side, float side, int code);
+// The same with the section's points found already (by section_points, after
+// prepare_section_drawing): the two sides of a section share them when they are not sided.
+void prepare_section_drawing();
+void draw_section_points(int section, const SectionPoints& points, float side, int code);
 
 // The frame outline: the section's curve moved inwards, square to the curve, by the skin
 // thickness (the inside of the plating), clear of the centre plane; layer "F" in DXF output.
