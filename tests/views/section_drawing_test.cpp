@@ -107,6 +107,15 @@ TEST_F(SectionDrawing, TankGroupsStartTheirOwnRunAndFollowTheirSide) {
         for (const auto& l : rec.lines) runs += l.empty() ? 0 : 1;
         EXPECT_EQ(runs, c.runs) << c.tank_side;
     }
+    // The points say they depend on the side, so the two sides of a perspective do not share them;
+    // without the tank group they do.
+    SectionPoints points;
+    section_points(1, 0, points);
+    EXPECT_TRUE(points.sided);
+    drawing.line_count = 3;
+    hull.tanks.count = 0;
+    section_points(1, 0, points);
+    EXPECT_FALSE(points.sided);
 }
 
 // The frame outline keeps the skin thickness from the section, square to it: on a wall-sided
