@@ -17,6 +17,7 @@
 #include "geometry/section_curve.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
+#include "views/contour_candidates.h"
 #include "views/device_point_memo.h"
 #include "views/project_point.h"
 
@@ -112,9 +113,7 @@ struct Node {
 
 Node node_at(uint32_t k) { return Node{int(k % GRID_ROWS), int(k / GRID_ROWS)}; }
 
-struct SpiralEdge {
-    uint32_t a, b;  // grid indices of the node reached and the node left
-};
+using SpiralEdge = GridEdge;
 struct Step {
     int8_t ds, dc;  // the direction the edge is entered with, from b to a
 };
@@ -166,27 +165,34 @@ std::vector<uint8_t>& node_sides() {
 // The tracing of the levels over one built grid.
 class Tracer {
 public:
-    Tracer(const Grid& g, QuickReal side, int code)
+    // The levels first, first + interval, ... up to level number last_level will be traced.
+    Tracer(const Grid& g, QuickReal side, int code, double first, double interval, int last_level)
         : g_(g), side_(side), code_(code), spiral_(spiral_edges(g.rows, g.columns)), below_(node_sides()) {
         below_.assign(std::size_t(g_.columns) * GRID_ROWS, 0);
         list_odd_levels();
+        sorted_ = candidates_.build(spiral_.edges, g_.ls(), first, interval, last_level);
     }
 
-    // Scans one level; true when some edge crossed it.
-    bool trace_level(QuickReal b) {
+    // Scans level number k, at b; true when some edge crossed it.
+    bool trace_level(QuickReal b, int k) {
         b_ = b;
         crossed_ = false;
         sort_nodes();
         std::fill(g_.flags(), g_.flags() + std::size_t(g_.columns) * GRID_ROWS * 2, uint8_t(0));
         start_contour();
         // The spiral's edges in their order; an edge whose ends lie on one side of the level
-        // cannot start a contour, and most of them do, so they are passed over here.
+        // cannot start a contour, and most of them do, so they are passed over here. The sorted
+        // lists hold the edges that may cross a level decided by the plain comparison or by sign.
         const std::vector<SpiralEdge>& edges = spiral_.edges;
-        for (std::size_t e = 0; e < edges.size(); ++e) {
-            if (below_[edges[e].a] == below_[edges[e].b]) continue;
+        auto look_at = [&](std::size_t e) {
+            if (below_[edges[e].a] == below_[edges[e].b]) return;
             const Step d = spiral_.steps[e];
             follow(node_at(edges[e].a), node_at(edges[e].b), d.ds, d.dc, true);
-        }
+        };
+        if (sorted_ && (quick_detail::plain_comparable(b) || (quick_detail::bits(b) << 1) == 0))
+            candidates_.for_level(k, look_at);
+        else
+            for (std::size_t e = 0; e < edges.size(); ++e) look_at(e);
         hand_on_level();
         return crossed_;
     }
@@ -307,6 +313,8 @@ private:
     const SpiralEdges& spiral_;
     std::vector<uint8_t>& below_;
     std::vector<uint32_t> odd_levels_;
+    ContourCandidates candidates_;
+    bool sorted_ = false;
     bool first_pending_ = true;
     QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
     std::vector<QuickReal> xs_, ys_, zs_;
@@ -428,11 +436,11 @@ void trace_contours(float side, float first_level, float interval, int code) {
     const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
     Grid* g = grid_for_side(side, q);
     if (!g) return;
-    Tracer tracer(*g, side, code);
+    Tracer tracer(*g, side, code, first_level, interval, MAX_CONTOUR_LEVELS);
     double b = first_level;
     // Levels beyond the count a family may have are not traced, whoever asked for them.
     for (int k = 0; k <= MAX_CONTOUR_LEVELS; ++k) {
-        if (!tracer.trace_level(float(b))) break;
+        if (!tracer.trace_level(float(b), k)) break;
         b += double(interval);
     }
     if (kept.batches == 0) kept.drop();
