@@ -49,6 +49,7 @@ void cut_at_transom(HalfRing& ring) {
 std::vector<HalfRing> stations(int steps, int between) {
     std::vector<HalfRing> rings;
     rings.push_back(stem_half_ring(steps));
+    for (HalfRing& r : half_rings_behind_stem(between, steps)) rings.push_back(std::move(r));
     for (int k = 1; k < hull.section_count; ++k) {
         rings.push_back(section_half_ring(k, steps));
         for (HalfRing& r : half_rings_between(k, between, steps)) rings.push_back(std::move(r));

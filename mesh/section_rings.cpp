@@ -15,20 +15,39 @@ namespace {
 constexpr int QUANTITIES = 4;
 LineArray* const line_arrays[QUANTITIES] = {&hull.y_offset, &hull.z_offset, &hull.y_control, &hull.z_control};
 
-// Where a curve point (y, z) of the slot stands on the hull.
-using Placement = MeshPoint (*)(int slot, QuickReal y, QuickReal z);
+// Where the curve point (y, z) stands on the hull, s along the curve from line j (0) up to line
+// `upper` (1): at a section, ahead of the stem, or between the lines' own stations.
+struct Placement {
+    virtual ~Placement() = default;
+    virtual MeshPoint at(int upper, int j, QuickReal s, QuickReal y, QuickReal z) const = 0;
+};
 
-MeshPoint at_section(int slot, QuickReal y, QuickReal z) { return {hull.section_x[slot], y, z}; }
+struct AtSection : Placement {
+    QuickReal x;
+    explicit AtSection(QuickReal x_) : x(x_) {}
+    MeshPoint at(int, int, QuickReal, QuickReal y, QuickReal z) const override { return {x, y, z}; }
+};
 
-// Section 0 holds how far ahead of it each line ends.
-MeshPoint at_stem(int, QuickReal ahead, QuickReal z) {
-    return {quick_sub(hull.section_x[0], ahead), stem_half_breadth(), z};
-}
+// Section 0 holds how far ahead of it each line ends; the points stand at the stem half-breadth.
+struct AtStem : Placement {
+    MeshPoint at(int, int, QuickReal, QuickReal ahead, QuickReal z) const override {
+        return {quick_sub(hull.section_x[0], ahead), stem_half_breadth(), z};
+    }
+};
 
-HalfRing half_ring(int slot, int steps, Placement place) {
+// Each line at its own station; the curve between two lines runs straight from one to the other in x.
+struct AtLineStations : Placement {
+    std::array<float, MAX_LINES> x{};
+    MeshPoint at(int upper, int j, QuickReal s, QuickReal y, QuickReal z) const override {
+        const float xj = x[std::size_t(j)], xu = x[std::size_t(upper)];
+        return {quick_add(xj, quick_mul(s, quick_sub(xu, xj))), y, z};
+    }
+};
+
+HalfRing half_ring(int slot, int steps, const Placement& place) {
     HalfRing ring(std::size_t(half_ring_size(steps)));
     // The sheer line heads every walk down a section, as the section curves take it.
-    ring[0] = place(slot, hull.y_offset[0][slot], hull.z_offset[0][slot]);
+    ring[0] = place.at(0, 0, 0.0f, hull.y_offset[0][slot], hull.z_offset[0][slot]);
     int upper = 0;
     TangentCarry carry;
     for (int j = 1; j < hull.line_count; ++j) {
@@ -39,7 +58,7 @@ HalfRing half_ring(int slot, int steps, Placement place) {
         for (int t = 1; t <= run; ++t) {
             const QuickReal s = quick_sub(1.0f, quick_div(float(t), float(run)));
             ring[std::size_t(upper * steps + t)] =
-                place(slot, curve_y(c, hull.y_offset[j][slot], s), curve_z(c, hull.z_offset[j][slot], s));
+                place.at(upper, j, s, curve_y(c, hull.y_offset[j][slot], s), curve_z(c, hull.z_offset[j][slot], s));
         }
         upper = j;
     }
@@ -68,7 +87,7 @@ private:
     std::array<std::array<float, MAX_LINE_ROWS>, QUANTITIES> saved_{};
 };
 
-// One line's four values at the stations of an interval.
+// One line's four values at its stations.
 struct LineValues {
     bool present = false;
     std::array<std::array<float, SECTION_SLOTS>, QUANTITIES> at{};
@@ -97,9 +116,11 @@ LineValues line_values(int j, int k, const std::vector<float>& x) {
 
 int half_ring_size(int steps) { return std::max(0, hull.line_count - 1) * steps + 1; }
 
-HalfRing section_half_ring(int section, int steps) { return half_ring(section, steps, at_section); }
+HalfRing section_half_ring(int section, int steps) {
+    return half_ring(section, steps, AtSection(hull.section_x[section]));
+}
 
-HalfRing stem_half_ring(int steps) { return half_ring(0, steps, at_stem); }
+HalfRing stem_half_ring(int steps) { return half_ring(0, steps, AtStem()); }
 
 std::vector<HalfRing> half_rings_between(int k, int count, int steps) {
     std::vector<HalfRing> rings;
@@ -119,7 +140,61 @@ std::vector<HalfRing> half_rings_between(int k, int count, int steps) {
             for (int q = 0; q < QUANTITIES; ++q)
                 (*line_arrays[q])[j][SCRATCH_SLOT] = lines[std::size_t(j)].at[std::size_t(q)][std::size_t(i)];
         }
-        rings.push_back(half_ring(SCRATCH_SLOT, steps, at_section));
+        rings.push_back(half_ring(SCRATCH_SLOT, steps, AtSection(x[std::size_t(i)])));
+    }
+    return rings;
+}
+
+namespace {
+
+// A line from section 0 that the spline cannot be fitted to runs straight from its stem end to
+// section 1.
+LineValues straight_from_stem(int j, const std::vector<float>& x) {
+    LineValues v;
+    v.present = true;
+    const float x_end = line_forward_end(j), span = hull.section_x[1] - x_end;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float f = span != 0.0f ? (x[i] - x_end) / span : 1.0f;
+        v.at[0][i] = stem_half_breadth() + f * (hull.y_offset[j][1] - stem_half_breadth());
+        v.at[1][i] = hull.z_offset[j][0] + f * (hull.z_offset[j][1] - hull.z_offset[j][0]);
+        v.at[2][i] = hull.y_control[j][1];
+        v.at[3][i] = hull.z_control[j][1];
+    }
+    return v;
+}
+
+}  // namespace
+
+std::vector<HalfRing> half_rings_behind_stem(int count, int steps) {
+    std::vector<HalfRing> rings;
+    count = std::min(count, SECTION_SLOTS);
+    if (count <= 0 || hull.section_count < 2 || hull.line_count > MAX_LINES) return rings;
+    // Each line from section 0 has its own stations, evenly from its stem end to section 1.
+    std::vector<std::vector<float>> x(std::size_t(hull.line_count));
+    std::vector<LineValues> lines(std::size_t(hull.line_count));
+    for (int j = 0; j < hull.line_count; ++j) {
+        if (hull.first_section[j] != 0 || hull.last_section[j] < 1) continue;
+        const float x_end = line_forward_end(j), x1 = hull.section_x[1];
+        auto& at = x[std::size_t(j)];
+        for (int i = 0; i < count; ++i) at.push_back(x_end + (x1 - x_end) * float(i + 1) / float(count + 1));
+        LineValues& v = lines[std::size_t(j)];
+        v.present = interpolate_line_at(j, at.data(), v.at[0].data(), v.at[1].data(), v.at[2].data(),
+                                        v.at[3].data(), 0, count - 1) == 1;
+        if (!v.present) v = straight_from_stem(j, at);
+    }
+
+    ScratchColumn keep;
+    // Section 0's position: every line from section 0 is present there and no other.
+    hull.section_x[SCRATCH_SLOT] = hull.section_x[0];
+    for (int i = 0; i < count; ++i) {
+        AtLineStations place;
+        for (int j = 0; j < hull.line_count; ++j) {
+            const LineValues& v = lines[std::size_t(j)];
+            if (!v.present) continue;
+            place.x[std::size_t(j)] = x[std::size_t(j)][std::size_t(i)];
+            for (int q = 0; q < QUANTITIES; ++q) (*line_arrays[q])[j][SCRATCH_SLOT] = v.at[std::size_t(q)][std::size_t(i)];
+        }
+        rings.push_back(half_ring(SCRATCH_SLOT, steps, place));
     }
     return rings;
 }

@@ -19,6 +19,9 @@ HalfRing section_half_ring(int section, int steps);
 // Section 0, where the lines meet the stem: the offsets there lie ahead of the section, and the
 // points stand at the stem half-breadth.
 HalfRing stem_half_ring(int steps);
+// `count` stations between the stem and section 1: each line from section 0 splined to stations
+// evenly from its own stem end to section 1, the section curves between them.
+std::vector<HalfRing> half_rings_behind_stem(int count, int steps);
 // `count` stations evenly between section k and section k + 1, each with the lines interpolated
 // along the hull to its position.
 std::vector<HalfRing> half_rings_between(int k, int count, int steps);

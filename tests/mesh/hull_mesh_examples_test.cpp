@@ -2,7 +2,6 @@
 // waterline the volume Stat > Evaluate statics finds.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "hydrostatics/balance.h"
@@ -31,27 +30,38 @@ TEST(HullMeshExamples, EveryExampleIsClosedAndFacesOutAtSeveralDensities) {
     }
 }
 
-// The hull floated at its displacement and LCG, upright; the mesh cut by the same waterline.
-struct Comparison {
-    double statics, mesh;
-};
-
-Comparison floating_volumes(const char* name, const MeshDensity* density = nullptr) {
+// The hull floated upright at its displacement and LCG: the statics volume and the waterline.
+double float_example(const char* name, WaterlinePlane& waterline) {
     load_example(name);
     balance_hull(true, nullptr);
     const double statics = evaluate_statics(float_condition.sinkage).volume;
     // A station is wet where z + x tan(pitch) + its waterline offset lies below the sinkage.
-    const WaterlinePlane plane{float_condition.tan_pitch, 0.0, 1.0, float_condition.sinkage - hull.waterline_offset[0]};
-    const double mesh = volume_below(build_hull_mesh(density ? *density : drawing_density()), plane);
-    std::printf("%s: statics %.6g, mesh %.6g, %+.3f %%\n", name, statics, mesh, 100.0 * (mesh / statics - 1.0));
-    return {statics, mesh};
+    waterline = {float_condition.tan_pitch, 0.0, 1.0, float_condition.sinkage - hull.waterline_offset[0]};
+    return statics;
 }
 
+// At the drawings' density (9 girth points, the hull's own points between sections: 2 and 1).
 TEST(HullMeshExamples, TheVolumeBelowTheFloatingWaterlineIsTheStaticsVolume) {
     for (const char* name : {"planing.hud", "trawler.hud"}) {
-        const Comparison c = floating_volumes(name);
-        EXPECT_TRUE(near_relative(c.mesh, c.statics, 0.005)) << name;
+        WaterlinePlane waterline;
+        const double statics = float_example(name, waterline);
+        EXPECT_TRUE(near_relative(volume_below(build_hull_mesh(drawing_density()), waterline), statics, 0.005)) << name;
     }
+}
+
+// The statics integrate from section to section and leave the transom cut out; the mesh is cut at
+// the transom. Uncut, the sailer's mesh holds the statics volume; its raked transom takes a
+// wedge from under the waterline that the statics keep (about 0.9 % of the volume).
+TEST(HullMeshExamples, TheSailersStaticsKeepTheWedgeItsRakedTransomCutsAway) {
+    WaterlinePlane waterline;
+    const double statics = float_example("sailer.hud", waterline);
+    ASSERT_TRUE(hull.transom_active);
+    const double cut = volume_below(build_hull_mesh(drawing_density()), waterline);
+    hull.transom_angle = 0.0f;
+    update_transom();
+    const double uncut = volume_below(build_hull_mesh(drawing_density()), waterline);
+    EXPECT_TRUE(near_relative(uncut, statics, 0.005));
+    EXPECT_GT(uncut - cut, 0.005 * statics);
 }
 
 }  // namespace
