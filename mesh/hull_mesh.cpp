@@ -107,6 +107,8 @@ TriangleMesh build_hull_mesh(const MeshDensity& density) {
     const std::vector<HalfRing> halves = stations(girth + 1, between);
 
     MeshBuilder b;
+    const std::size_t ring_points = 2 * halves.front().size() + 2;
+    b.reserve(halves.size() * ring_points, 2 * (halves.size() + 1) * ring_points);
     std::vector<std::vector<int>> rings;
     rings.reserve(halves.size());
     for (const HalfRing& h : halves) rings.push_back(whole_ring(h, b));

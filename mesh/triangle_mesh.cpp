@@ -17,6 +17,12 @@ std::size_t MeshBuilder::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
+void MeshBuilder::reserve(std::size_t points, std::size_t triangles) {
+    mesh_.vertices.reserve(points);
+    mesh_.triangles.reserve(triangles);
+    index_.reserve(points);
+}
+
 int MeshBuilder::vertex(MeshPoint p) {
     const Key key{position_bits(p.x), position_bits(p.y), position_bits(p.z)};
     const auto [it, added] = index_.try_emplace(key, int(mesh_.vertices.size()));

@@ -20,6 +20,8 @@ struct TriangleMesh {
 // order that makes it face outward.
 class MeshBuilder {
 public:
+    // Room for this many points and triangles, so that a large mesh is not moved as it grows.
+    void reserve(std::size_t points, std::size_t triangles);
     int vertex(MeshPoint p);
     void triangle(int a, int b, int c);
     // The quadrilateral a, b, c, d (in order round its edge) as the triangles (a, b, c), (a, c, d).
