@@ -46,12 +46,19 @@ void cut_at_transom(HalfRing& ring) {
     }
 }
 
+// The stations from the bow to the stern over the sheer's sections: through the stem when the
+// sheer starts at section 0, else from its first section.
 std::vector<HalfRing> stations(int steps, int between) {
     std::vector<HalfRing> rings;
-    rings.push_back(stem_half_ring(steps));
-    for (HalfRing& r : half_rings_behind_stem(between, steps)) rings.push_back(std::move(r));
-    for (int k = 1; k < hull.section_count; ++k) {
+    const int first = hull.first_section[0], last = std::min<int>(hull.last_section[0], hull.section_count - 1);
+    if (first < 0 || first >= last) return rings;
+    if (first == 0) {
+        rings.push_back(stem_half_ring(steps));
+        for (HalfRing& r : half_rings_behind_stem(between, steps)) rings.push_back(std::move(r));
+    }
+    for (int k = std::max(first, 1); k <= last; ++k) {
         rings.push_back(section_half_ring(k, steps));
+        if (k == last) break;
         for (HalfRing& r : half_rings_between(k, between, steps)) rings.push_back(std::move(r));
     }
     for (HalfRing& r : rings) cut_at_transom(r);
@@ -105,6 +112,7 @@ TriangleMesh build_hull_mesh(const MeshDensity& density) {
     const OutlineForDensity outline(girth);
     if (!outline.ok()) return {};
     const std::vector<HalfRing> halves = stations(girth + 1, between);
+    if (halves.size() < 2) return {};
 
     MeshBuilder b;
     const std::size_t ring_points = 2 * halves.front().size() + 2;

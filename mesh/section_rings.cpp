@@ -9,6 +9,7 @@
 #include "geometry/lines_at_position.h"
 #include "geometry/section_curve.h"
 #include "geometry/stem.h"
+#include "mesh/scratch_column.h"
 
 namespace {
 
@@ -66,27 +67,6 @@ HalfRing half_ring(int slot, int steps, const Placement& place) {
     return ring;
 }
 
-// Keeps the scratch slot's column of the hull as it was while stations pass through it.
-class ScratchColumn {
-public:
-    ScratchColumn() : x_(hull.section_x[SCRATCH_SLOT]) {
-        for (int q = 0; q < QUANTITIES; ++q)
-            for (int r = 0; r < rows(); ++r) saved_[std::size_t(q)][std::size_t(r)] = (*line_arrays[q])[r][SCRATCH_SLOT];
-    }
-    ~ScratchColumn() {
-        for (int q = 0; q < QUANTITIES; ++q)
-            for (int r = 0; r < rows(); ++r) (*line_arrays[q])[r][SCRATCH_SLOT] = saved_[std::size_t(q)][std::size_t(r)];
-        hull.section_x[SCRATCH_SLOT] = x_;
-    }
-    ScratchColumn(const ScratchColumn&) = delete;
-    ScratchColumn& operator=(const ScratchColumn&) = delete;
-
-private:
-    static int rows() { return std::min<int>(hull.array_rows, MAX_LINE_ROWS); }
-    float x_;
-    std::array<std::array<float, MAX_LINE_ROWS>, QUANTITIES> saved_{};
-};
-
 // One line's four values at its stations.
 struct LineValues {
     bool present = false;
@@ -112,41 +92,6 @@ LineValues line_values(int j, int k, const std::vector<float>& x) {
     return v;
 }
 
-}  // namespace
-
-int half_ring_size(int steps) { return std::max(0, hull.line_count - 1) * steps + 1; }
-
-HalfRing section_half_ring(int section, int steps) {
-    return half_ring(section, steps, AtSection(hull.section_x[section]));
-}
-
-HalfRing stem_half_ring(int steps) { return half_ring(0, steps, AtStem()); }
-
-std::vector<HalfRing> half_rings_between(int k, int count, int steps) {
-    std::vector<HalfRing> rings;
-    count = std::min(count, SECTION_SLOTS);
-    if (count <= 0 || k < 0 || k + 1 >= hull.section_count) return rings;
-    std::vector<float> x(static_cast<std::size_t>(count));
-    const float x0 = hull.section_x[k], x1 = hull.section_x[k + 1];
-    for (int i = 0; i < count; ++i) x[std::size_t(i)] = x0 + (x1 - x0) * float(i + 1) / float(count + 1);
-    std::vector<LineValues> lines;
-    for (int j = 0; j < hull.line_count; ++j) lines.push_back(line_values(j, k, x));
-
-    ScratchColumn keep;
-    for (int i = 0; i < count; ++i) {
-        hull.section_x[SCRATCH_SLOT] = x[std::size_t(i)];
-        for (int j = 0; j < hull.line_count; ++j) {
-            if (!lines[std::size_t(j)].present) continue;
-            for (int q = 0; q < QUANTITIES; ++q)
-                (*line_arrays[q])[j][SCRATCH_SLOT] = lines[std::size_t(j)].at[std::size_t(q)][std::size_t(i)];
-        }
-        rings.push_back(half_ring(SCRATCH_SLOT, steps, AtSection(x[std::size_t(i)])));
-    }
-    return rings;
-}
-
-namespace {
-
 // A line from section 0 that the spline cannot be fitted to runs straight from its stem end to
 // section 1.
 LineValues straight_from_stem(int j, const std::vector<float>& x) {
@@ -165,10 +110,43 @@ LineValues straight_from_stem(int j, const std::vector<float>& x) {
 
 }  // namespace
 
+int half_ring_size(int steps) { return std::max(0, hull.line_count - 1) * steps + 1; }
+
+HalfRing section_half_ring(int section, int steps) {
+    return half_ring(section, steps, AtSection(hull.section_x[section]));
+}
+
+HalfRing stem_half_ring(int steps) { return half_ring(0, steps, AtStem()); }
+
+std::vector<HalfRing> half_rings_between(int k, int count, int steps) {
+    std::vector<HalfRing> rings;
+    count = std::min(count, SECTION_SLOTS);
+    if (count <= 0 || hull.line_count < 1 || k < 0 || k + 1 >= hull.section_count) return rings;
+    std::vector<float> x(static_cast<std::size_t>(count));
+    const float x0 = hull.section_x[k], x1 = hull.section_x[k + 1];
+    for (int i = 0; i < count; ++i) x[std::size_t(i)] = x0 + (x1 - x0) * float(i + 1) / float(count + 1);
+    std::vector<LineValues> lines;
+    for (int j = 0; j < hull.line_count; ++j) lines.push_back(line_values(j, k, x));
+    // Every walk down a section starts at the sheer: without it the sections are joined straight.
+    if (!lines[0].present) return rings;
+
+    ScratchColumn keep;
+    for (int i = 0; i < count; ++i) {
+        hull.section_x[SCRATCH_SLOT] = x[std::size_t(i)];
+        for (int j = 0; j < hull.line_count; ++j) {
+            if (!lines[std::size_t(j)].present) continue;
+            for (int q = 0; q < QUANTITIES; ++q)
+                (*line_arrays[q])[j][SCRATCH_SLOT] = lines[std::size_t(j)].at[std::size_t(q)][std::size_t(i)];
+        }
+        rings.push_back(half_ring(SCRATCH_SLOT, steps, AtSection(x[std::size_t(i)])));
+    }
+    return rings;
+}
+
 std::vector<HalfRing> half_rings_behind_stem(int count, int steps) {
     std::vector<HalfRing> rings;
     count = std::min(count, SECTION_SLOTS);
-    if (count <= 0 || hull.section_count < 2 || hull.line_count > MAX_LINES) return rings;
+    if (count <= 0 || hull.line_count < 1 || hull.line_count > MAX_LINES || hull.section_count < 2) return rings;
     // Each line from section 0 has its own stations, evenly from its stem end to section 1.
     std::vector<std::vector<float>> x(std::size_t(hull.line_count));
     std::vector<LineValues> lines(std::size_t(hull.line_count));
@@ -182,6 +160,7 @@ std::vector<HalfRing> half_rings_behind_stem(int count, int steps) {
                                         v.at[3].data(), 0, count - 1) == 1;
         if (!v.present) v = straight_from_stem(j, at);
     }
+    if (!lines[0].present) return rings;  // without the sheer the stem is joined straight to section 1
 
     ScratchColumn keep;
     // Section 0's position: every line from section 0 is present there and no other.

@@ -49,6 +49,38 @@ TEST(HullMeshShapes, ARakedStemAddsTheTriangleOfItsProfile) {
     EXPECT_NEAR(volume_below(mesh, {0, 0, 1, 0.5}), 2.0 * B * (LENGTH * 0.5 + 0.5 * 1.0 * 0.5), 1e-4);
 }
 
+// A hull whose sheer starts at section 1 has no stem: it begins with section 1 closed across.
+TEST(HullMeshShapes, AVPrismWithoutAStemStartsAtItsFirstSection) {
+    v_prism_hull(B, DEPTH, LENGTH);
+    for (const MeshDensity& d : densities) {
+        const TriangleMesh mesh = build_hull_mesh(d);
+        expect_closed(mesh, d);
+        EXPECT_NEAR(signed_volume(mesh), B * DEPTH * 0.9 * LENGTH, 1e-4);
+    }
+}
+
+// A keel line under the middle sections only: the girth points it takes up elsewhere lie on the
+// bilge corner, and the surface stays closed where the line starts and ends.
+TEST(HullMeshShapes, ALineOverSomeSectionsOnlyKeepsTheMeshClosed) {
+    empty_hull(3, 11, LENGTH);
+    for (int k = 0; k < 11; ++k) {
+        hull.y_offset[0][k] = B, hull.z_offset[0][k] = 0.0f;
+        hull.y_offset[1][k] = B, hull.z_offset[1][k] = DEPTH;
+        hull.y_offset[2][k] = 0.0f, hull.z_offset[2][k] = DEPTH + 0.5f;
+    }
+    hull.y_offset[0][0] = hull.y_offset[1][0] = 0.0f;
+    hull.first_section[2] = 3;
+    hull.last_section[2] = 7;
+    hull.stem_line = 1;
+    update_transom();
+    for (const MeshDensity& d : densities) {
+        const TriangleMesh mesh = build_hull_mesh(d);
+        expect_closed(mesh, d);
+        // The box, and more where the keel hangs below it.
+        EXPECT_GT(signed_volume(mesh), 2.0 * B * DEPTH * LENGTH + B * 0.5 * 4.0);
+    }
+}
+
 // The transom plane meets the stern at the keel point, transom_height above the bottom, and leans
 // forward going up: it cuts from the box the prism of the triangle with legs keel_z and keel_z tan.
 TEST(HullMeshShapes, ARakedTransomCutsItsWedgeFromTheStern) {
