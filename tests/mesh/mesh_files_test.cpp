@@ -60,7 +60,7 @@ TEST(MeshFiles, EachFormatReadsBackClosedWithTheMeshVolumeAndZUp) {
     }
 }
 
-TEST(MeshFiles, AnUnwritableFileIsRefusedAndAnExistingOneKept) {
+TEST(MeshFiles, AFileInAMissingFolderIsRefused) {
     box_hull(1.0f, 1.0f, 4.0f);
     const TriangleMesh mesh = build_hull_mesh({0, 0});
     EXPECT_FALSE(write_mesh_file("/nonexistent-folder/hull.stl", mesh, MeshFormat::stl_binary, "BOX"));
