@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/export_options.h"
 #include "core/config_file.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
@@ -94,6 +95,7 @@ std::filesystem::path executable_folder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (asks_for_export(argc, argv)) return run_export(argc, argv);
     Options o;
     if (const std::string problem = parse_options(argc, argv, o); !problem.empty()) {
         std::fprintf(stderr, "navilune: %s\n%s", problem.c_str(), USAGE);

@@ -1,0 +1,129 @@
+// navilune --export run as a user runs it: the file of each format written from an example hull,
+// and every bad command line refused with status 1 and one line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/meshio_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path executable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "navilune"; }
+
+std::string example(const std::string& name) { return std::string(NAVILUNE_EXAMPLES) + "/" + name; }
+
+fs::path scratch_file(const std::string& name) {
+    return fs::temp_directory_path() / ("navilune_export_" + std::to_string(::getpid()) + "_" + name);
+}
+
+struct ExportRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// The exit status and both outputs of the executable with these arguments (quoted for the shell).
+ExportRun run_navilune(const std::string& arguments) {
+    const fs::path out = scratch_file("stdout"), err = scratch_file("stderr");
+    const std::string command =
+        executable().string() + " " + arguments + " >" + out.string() + " 2>" + err.string() + " </dev/null";
+    ExportRun r;
+    const int status = std::system(command.c_str());
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (auto [path, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
+        std::ostringstream s;
+        s << std::ifstream(path).rdbuf();
+        *text = s.str();
+        fs::remove(path);
+    }
+    return r;
+}
+
+TEST(ExportCommand, EachFormatIsWrittenFromAnExampleHullAndReadsBackClosed) {
+    ASSERT_TRUE(fs::exists(executable())) << executable();
+    const struct {
+        const char* format;
+        const char* file;
+        const char* options;
+        const char* hull;
+    } cases[] = {
+        {"stl", "trawler.stl", "", "trawler.hud"},
+        {"stl-ascii", "planing.stl", "--girth-points 2", "planing.hud"},
+        {"obj", "sailer.obj", "--points-between-sections 3 --girth-points 5", "sailer.hud"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        const fs::path file = scratch_file(c.file);
+        const ExportRun r = run_navilune(std::string("--export ") + c.format + " " + file.string() + " " + c.options + " " +
+                                   example(c.hull));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out + r.err, "");
+        ASSERT_TRUE(fs::exists(file));
+        if (meshio_available()) {
+            const ReadMesh m = read_mesh_file(file);
+            EXPECT_TRUE(m.read);
+            EXPECT_GT(m.triangles, 100);
+            EXPECT_EQ(m.open_edges + m.overshared_edges + m.same_way_edges, 0);
+            EXPECT_GT(m.volume, 0.0);
+        }
+        fs::remove(file);
+    }
+}
+
+TEST(ExportCommand, TheDensityOptionsSetTheTriangleCount) {
+    if (!meshio_available()) GTEST_SKIP() << "python3-meshio is not installed";
+    const fs::path file = scratch_file("density.stl");
+    auto triangles = [&](const std::string& options) {
+        EXPECT_EQ(run_navilune("--export stl " + file.string() + " " + options + " " + example("planing.hud")).status, 0);
+        const long n = read_mesh_file(file).triangles;
+        fs::remove(file);
+        return n;
+    };
+    const long coarse = triangles("--girth-points 1 --points-between-sections 0");
+    EXPECT_GT(triangles("--girth-points 3 --points-between-sections 0"), coarse);
+    EXPECT_GT(triangles("--girth-points 1 --points-between-sections 4"), coarse);
+}
+
+TEST(ExportCommand, ABadCommandLineHullOrFileGivesStatusOneAndOneLine) {
+    const std::string out = scratch_file("bad.stl").string(), hull = example("planing.hud");
+    const fs::path not_a_hull = scratch_file("not_a_hull.hud");
+    std::ofstream(not_a_hull) << "this is no hull\n";
+    const std::string cases[] = {
+        "--export",
+        "--export stl",
+        "--export ply " + out + " " + hull,
+        "--export stl " + out,
+        "--export stl " + out + " --girth-points 41 " + hull,
+        "--export stl " + out + " --girth-points -1 " + hull,
+        "--export stl " + out + " --girth-points two " + hull,
+        "--export stl " + out + " --points-between-sections 21 " + hull,
+        "--export stl " + out + " --points-between-sections " + hull,
+        "--export stl " + out + " --heel 5 " + hull,
+        "--export stl " + out + " " + hull + " " + hull,
+        "--export stl " + out + " " + scratch_file("missing.hud").string(),
+        "--export stl " + out + " " + not_a_hull.string(),
+        "--export obj /nonexistent-folder/hull.obj " + hull,
+        "--export stl " + fs::temp_directory_path().string() + " " + hull,
+    };
+    for (const std::string& arguments : cases) {
+        SCOPED_TRACE(arguments);
+        const ExportRun r = run_navilune(arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+        EXPECT_EQ(r.err.rfind("navilune: ", 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(out));
+    fs::remove(not_a_hull);
+}
+
+}  // namespace
