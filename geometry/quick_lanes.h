@@ -41,7 +41,7 @@ QUICK_LANE U mul(U a, U b) {
     const U carry = p >> 31;
     const I e = ea + eb - 127 + I(carry);
     const U sign = (a ^ b) & SIGN;
-    U r = pack(sign, e, pick(I(carry) != 0, p >> 16, p >> 15));
+    U r = pack(sign, e, p >> (15u + carry));
     r = pick(e > 254, sign | INFINITY_BITS, r);
     return pick((ea == 0) | (eb == 0), splat(0), r);
 }
@@ -68,13 +68,14 @@ QUICK_LANE U add(U a, U b) {
     U opposite = pack(sign, eb - lead, difference << U(lead));
     opposite = pick(difference == 0, splat(0), opposite);
 
+    // The exponent here is at least 1 unless both are zero, which is selected last; an operand more
+    // than 15 places smaller has shifted out entirely and leaves the larger one cut to 16 bits.
     const U total = mb + ms, carry = total >> 16;
     const I e = eb + I(carry);
-    U same = pack(sign, e, total >> carry);
+    U same = sign | (U(e) << 23) | (((total >> carry) & 0x7FFFu) << 8);
     same = pick(e >= 256, splat(INFINITY_BITS), same);
 
-    U r = pick(((big ^ small) & SIGN) != 0, opposite, same);
-    r = pick(d > 15, big & 0xFFFFFF00u, r);
+    const U r = pick(((big ^ small) & SIGN) != 0, opposite, same);
     return pick((eb == 0) & (es == 0), splat(0), r);
 }
 
