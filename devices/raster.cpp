@@ -93,27 +93,39 @@ void draw_line(int x0, int y0, int x1, int y1) {
     int64_t from = 0, to = -1;
     if (dx > dy) {
         // Row n of the line holds the pixels i whose error term has wrapped n times; the run of
-        // row n starts at the first i with i * dy > (n - 1) * dx + half.
+        // row n + 1 starts at the first i with i * dy > n * dx + half, floor((n dx + half) / dy) + 1,
+        // stepped from row to row by the quotient and remainder of dx / dy.
         const int64_t half = dx / 2;
-        auto run_start = [&](int64_t n) { return n == 0 ? 0 : ((n - 1) * dx + half) / dy + 1; };
         visible_steps(y0, sy, dy, from, to);
+        if (from > to) return;
+        int64_t first = from == 0 ? 0 : ((from - 1) * dx + half) / dy + 1;
+        const int64_t step = dy == 0 ? 0 : dx / dy, step_rest = dy == 0 ? 0 : dx % dy;
+        int64_t next = dy == 0 ? 0 : (from * dx + half) / dy, rest = dy == 0 ? 0 : (from * dx + half) % dy;
         for (int64_t n = from; n <= to; ++n) {
-            const int64_t first = run_start(n), last = n == dy ? dx : run_start(n + 1) - 1;
+            const int64_t last = n == dy ? dx : next;
             draw_span(int(x0 + sx * first), int(x0 + sx * last), int(y0 + sy * n));
+            first = next + 1;
+            next += step, rest += step_rest;
+            if (rest >= dy) next += 1, rest -= dy;
         }
         return;
     }
-    // Mostly vertical: one pixel per row; column j of the walk has wrapped ceil((j dx - half) / dy).
+    // Mostly vertical: one pixel per row; column j of the walk has wrapped ceil((j dx - half) / dy)
+    // times (never fewer than 0), at most once more from one row to the next as dx <= dy.
     const int64_t half = dy / 2;
     visible_steps(y0, sy, dy, from, to);
+    if (from > to) return;
     // Each pixel as draw_column would set it alone: the rows are inside the viewport already, and
     // a dotted pen leaves the odd rows.
     const DeviceState& d = current_device;
     const bool dotted = d.pen_style == PEN_DOTTED;
+    int64_t reach = from * dx - half;
+    int64_t wraps = dy == 0 ? 0 : ceil_div(reach, dy);
     for (int64_t j = from; j <= to; ++j) {
-        const int64_t wraps = dy == 0 ? 0 : ceil_div(j * dx - half, dy);
         const int column = int(x0 + sx * wraps), row = int(y0 + sy * j);
-        if (column <= d.viewport_x || column >= d.viewport_width || (dotted && (row & 1))) continue;
-        put_byte(column >> 3, row, 0x80 >> (column & 7));
+        if (column > d.viewport_x && column < d.viewport_width && !(dotted && (row & 1)))
+            put_byte(column >> 3, row, 0x80 >> (column & 7));
+        reach += dx;
+        if (dy != 0 && reach > wraps * dy) ++wraps;
     }
 }
