@@ -4,6 +4,7 @@
 //   navilune [--headless] --keys SCRIPT [HULL]    run a key script, with or without a window
 //   navilune [--headless] --keys-file FILE [HULL] the script from a file
 //   navilune --help | --version
+//   navilune --report KIND [options] HULL     a report on standard output (see README)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/key_script.h"
 #include "platform/process.h"
 #include "platform/sdl_host.h"
+#include "reports/batch_report.h"
 #include "ui/main_loop.h"
 
 namespace {
@@ -94,6 +96,7 @@ std::filesystem::path executable_folder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (asks_for_report(argc, argv)) return run_report(argc, argv, data_file_folders(executable_folder(argv[0])));
     Options o;
     if (const std::string problem = parse_options(argc, argv, o); !problem.empty()) {
         std::fprintf(stderr, "navilune: %s\n%s", problem.c_str(), USAGE);
