@@ -1,5 +1,6 @@
 // The batch drag report: one method's resistance and effective power over a speed range.
 #include <string>
+#include <vector>
 
 #include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
@@ -68,11 +69,14 @@ Report drag_report(const ReportOptions& o) {
     for (double speed : range_values(*o.speeds)) {
         const double v = speed * conversion;
         const DragResult result = run_drag_method(method, h, v, DragMode::curve);
-        const ReportCell drag = result.has_value ? ReportCell(result.drag) : ReportCell();
-        const ReportCell power =
-            result.has_value ? ReportCell(power_in_report_unit(v * result.drag * gravity(h.units), h.units)) : ReportCell();
         const bool in_range = result.has_value && within_speed_range(method, result.parameters);
-        t.rows.push_back({speed, drag, power, std::string(in_range ? "yes" : "no"), warnings(method, result)});
+        std::vector<ReportCell> row{speed, ReportCell(), ReportCell(), std::string(in_range ? "yes" : "no"),
+                                    warnings(method, result)};
+        if (result.has_value) {
+            row[1] = result.drag;
+            row[2] = power_in_report_unit(v * result.drag * gravity(h.units), h.units);
+        }
+        t.rows.push_back(std::move(row));
     }
     r.tables.push_back(std::move(t));
     r.notes = {"Drag in the mass-force unit of the design; effective power v R g.",

@@ -34,6 +34,22 @@ std::string right_aligned(const std::string& text, std::size_t width) {
     return " " + std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
+std::string left_aligned(const std::string& text, std::size_t width) {
+    return " " + text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+// Words read from the left, numbers line up on their decimal points at the right.
+bool word_column(const ReportTable& t, std::size_t c) {
+    for (const auto& row : t.rows)
+        if (std::holds_alternative<double>(row[c])) return false;
+    return !t.rows.empty();
+}
+
+std::string trailing_blanks_removed(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 std::string table_text(const ReportTable& t) {
     std::vector<std::size_t> widths;
     for (std::size_t c = 0; c < t.columns.size(); ++c) {
@@ -41,13 +57,18 @@ std::string table_text(const ReportTable& t) {
         for (const auto& row : t.rows) w = std::max(w, cell_text(row[c], t.columns[c].decimals).size());
         widths.push_back(w);
     }
-    std::string out;
-    for (std::size_t c = 0; c < t.columns.size(); ++c) out += right_aligned(header_text(t.columns[c]), widths[c]);
-    out += "\n";
+    std::vector<bool> words;
+    for (std::size_t c = 0; c < t.columns.size(); ++c) words.push_back(word_column(t, c));
+    auto aligned = [&](const std::string& text, std::size_t c) {
+        return words[c] ? left_aligned(text, widths[c]) : right_aligned(text, widths[c]);
+    };
+    std::string out, line;
+    for (std::size_t c = 0; c < t.columns.size(); ++c) line += aligned(header_text(t.columns[c]), c);
+    out += trailing_blanks_removed(line) + "\n";
     for (const auto& row : t.rows) {
-        for (std::size_t c = 0; c < t.columns.size(); ++c)
-            out += right_aligned(cell_text(row[c], t.columns[c].decimals), widths[c]);
-        out += "\n";
+        line.clear();
+        for (std::size_t c = 0; c < t.columns.size(); ++c) line += aligned(cell_text(row[c], t.columns[c].decimals), c);
+        out += trailing_blanks_removed(line) + "\n";
     }
     return out;
 }
