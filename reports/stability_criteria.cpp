@@ -68,6 +68,17 @@ std::string degrees_text(double angle) {
     return text;
 }
 
+// The maximum at 25 degrees or beyond; of a curve still rising at its last heel only the least
+// angle of its maximum is known, which may be enough.
+CriterionLine maximum_angle_line(std::optional<double> angle, bool still_rising) {
+    CriterionLine l = line("Angle of maximum GZ", "A 2.2.3", angle, MAX_LEVER_ANGLE, "deg", "no heels");
+    if (still_rising && l.verdict == Verdict::fail) {
+        l.verdict = Verdict::not_judged;
+        l.note = "GZ still rises at the last heel";
+    }
+    return l;
+}
+
 }  // namespace
 
 const char* const CRITERIA_SCOPE_NOTE =
@@ -102,6 +113,8 @@ StabilityCriteria stability_criteria(const GzCurve& curve, bool feet, std::optio
     std::size_t top = 0;
     for (std::size_t i = 0; i < p.size(); ++i)
         if (p[i].heel >= 0.0 && (p[top].heel < 0.0 || p[i].gz > p[top].gz)) top = i;
+    // A curve whose largest point is its last one has its true maximum at that heel or beyond.
+    const bool still_rising = p.size() > 1 && top == p.size() - 1;
     if (!p.empty() && p[top].heel >= 0.0) {
         c.max_gz = p[top].gz;
         c.max_gz_angle = p[top].heel;
@@ -118,7 +131,7 @@ StabilityCriteria stability_criteria(const GzCurve& curve, bool feet, std::optio
                            limit > 30.0 ? not_reached : "the flooding angle lies below 30 deg"));
     c.lines.push_back(line("GZ at 30 deg or more", "A 2.2.2", c.gz_at_30_or_more, LEVER_AT_30 * m, length,
                            "the heels do not reach 30 deg"));
-    c.lines.push_back(line("Angle of maximum GZ", "A 2.2.3", c.max_gz_angle, MAX_LEVER_ANGLE, "deg", "no heels"));
+    c.lines.push_back(maximum_angle_line(c.max_gz_angle, still_rising));
     c.lines.push_back(line("Initial GM0", "A 2.2.4", c.gm0, GM0_LEAST * m, length, ""));
     return c;
 }

@@ -148,4 +148,12 @@ TEST(StabilityCriteria, HeelsThatDoNotSpanARangeLeaveItUnjudged) {
     heeled.points.erase(heeled.points.begin());  // from 5 degrees: no area from upright
     EXPECT_EQ(line_named(stability_criteria(heeled, false, std::nullopt), "Area 0-30").verdict, Verdict::not_judged);
     EXPECT_EQ(std::string(verdict_word(Verdict::not_judged)), "n/a");
+
+    // Cut while still rising, the maximum lies at the last heel or beyond: below 25 degrees that
+    // decides nothing, from 25 degrees on it is a pass.
+    for (const double last : {20.0, 25.0}) {
+        const StabilityCriteria rising = stability_criteria(smooth_curve(0.4, 0.05, 0.9, last), false, std::nullopt);
+        EXPECT_EQ(*rising.max_gz_angle, last);
+        EXPECT_EQ(line_named(rising, "Angle of maximum").verdict, last < 25.0 ? Verdict::not_judged : Verdict::pass);
+    }
 }

@@ -1,5 +1,6 @@
 // The batch hydrostatics report against Stat > Tabular output: the same hull, range and folder
 // give the same table, character for character.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -43,6 +44,7 @@ TEST_F(BatchReportSession, TheHydrostaticsReportIsTheTableStatTabularOutputWrite
         EXPECT_EQ(run(keys, hull_path), 2);
         const std::string table = file_text(folder / (std::string(c.hull) + "_hydrostatics.txt"));
         ASSERT_EQ(table.rfind("# Navilune hydrostatic table: ", 0), 0u) << table;
+        EXPECT_GE(std::count(table.begin(), table.end(), '\n'), 8) << "three comment lines, the header and the rows";
         const std::string range = std::string(c.from) + ":" + c.to + ":" + c.step;
         EXPECT_EQ(report_of("--report hydrostatics --draughts " + range + " " + hull_path), table);
     }
