@@ -9,16 +9,20 @@ namespace {
 
 constexpr std::size_t MIN_COLUMN_WIDTH = 14;
 
+// A value that rounds to zero is written without a sign.
 std::string fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    const std::string s = text;
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) return s.substr(1);
+    return s;
 }
 
 // Every digit a double needs to read back as itself, for CSV and JSON.
 std::string exact(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    std::snprintf(text, sizeof text, "%.10g", value + 0.0);  // no "-0"
+
     return text;
 }
 

@@ -12,7 +12,7 @@ Report tanks_report(const ReportOptions& o) {
         require_displacement();
         balance_hull(true, nullptr);
     }
-    const std::string l = length_unit_name(), m = mass_unit_name(), moment = m + " " + l;
+    const std::string l = length_unit_name(), m = mass_unit_name(), moment = m + "." + l;
     Report r;
     r.kind = "tanks";
     r.facts = condition_facts();
