@@ -30,6 +30,5 @@ Report tanks_report(const ReportOptions& o) {
     }
     r.tables.push_back(std::move(t));
     if (hull.tanks.count == 0) r.notes.push_back("The design has no tanks.");
-    r.notes.push_back("Free-surface moments are negative: they reduce the righting moment.");
     return r;
 }

@@ -155,6 +155,18 @@ TEST(BatchReport, TheDragReportWarnsOutsideTheMethodsRange) {
     EXPECT_NE(run.out.find(",no,"), std::string::npos) << run.out;
 }
 
+// The sailer carries one tank 80 % full; the trawler none, which the report says.
+TEST(BatchReport, TheTanksReportListsEachTankOrSaysThereIsNone) {
+    const Outcome sailer = navilune("--report tanks --format csv " + example("sailer.hud"));
+    ASSERT_EQ(sailer.status, 0) << sailer.err;
+    EXPECT_EQ(python(sailer.out, "import csv,sys\nr=list(csv.reader(sys.stdin))\nprint(len(r)-1, r[1][0], r[1][1])\n").out,
+              "1 1 80\n")
+        << sailer.out;
+    const Outcome trawler = navilune("--report tanks " + example("trawler.hud"));
+    ASSERT_EQ(trawler.status, 0) << trawler.err;
+    EXPECT_NE(trawler.out.find("# The design has no tanks."), std::string::npos) << trawler.out;
+}
+
 TEST(BatchReport, BadCommandLinesAndHullsGiveStatusOneAndOneLine) {
     const std::string hull = example("trawler.hud");
     const fs::path garbage = fs::temp_directory_path() / ("navilune_batch_garbage_" + std::to_string(::getpid()) + ".hud");
