@@ -35,11 +35,14 @@ struct Floated {
     HeelResults heel;
 };
 
-Floated float_at_heel(const HullStations& stations, double degrees) {
+// The righting moment is integrated afresh at the balanced sinkage whatever statics are given;
+// the volume and waterplane inertia only place the small-angle metacentre. So a heeled point
+// takes balancing's last statics (one correction, within its tolerance, behind), and only the
+// upright one, whose GM comes from them, is evaluated again where balancing left it.
+Floated float_at_heel(const HullStations& stations, double degrees, bool exact_statics) {
     set_heel(degrees);
     const BalanceResult balance = balance_hull(stations, true, nullptr);
-    // Balancing leaves the statics of its last pass, taken before its last correction.
-    const HullStatics& s = evaluate_statics(stations, float_condition.sinkage);
+    const HullStatics& s = exact_statics ? evaluate_statics(stations, float_condition.sinkage) : hull_statics;
     const FloatCondition& f = float_condition;
     Floated r;
     r.heel = evaluate_heel(stations, float(s.buoyant_mass / water_density()), s.rho_it);
@@ -58,8 +61,8 @@ GzCurve gz_curve(const std::vector<double>& heels) {
     RestoreCondition restore;
     const HullStations stations = prepare_hull_stations();
     // Upright first: it gives GM0 and a balanced start for the first heel.
-    const Floated upright = float_at_heel(stations, 0.0);
+    const Floated upright = float_at_heel(stations, 0.0, true);
     curve.gm0 = double(float_condition.vcg) - upright.heel.km;
-    for (double heel : heels) curve.points.push_back(float_at_heel(stations, heel).point);
+    for (double heel : heels) curve.points.push_back(float_at_heel(stations, heel, false).point);
     return curve;
 }
