@@ -76,7 +76,7 @@ struct Reader {
             error = option + ": expected FROM:TO:STEP, got " + *text;
             return std::nullopt;
         }
-        const std::size_t n = range_values(*r).size();
+        const int n = range_count(*r);
         if (n == 0) error = option + ": " + *text + " is not a range (STEP above 0, TO not below FROM)";
         else if (n > MAX_REPORT_ROWS) error = option + ": " + *text + " gives more than 200 values";
         return r;
@@ -102,12 +102,17 @@ std::string whole_line_problem(const ReportOptions& o, bool kind_given) {
 
 }  // namespace
 
+int range_count(const ValueRange& r) {
+    if (!(r.step > 0.0) || r.to < r.from) return 0;
+    const double steps = (r.to - r.from) / r.step;
+    if (steps > MAX_REPORT_ROWS) return MAX_REPORT_ROWS + 1;
+    return int(std::floor(steps + 1.0e-4)) + 1;
+}
+
 std::vector<double> range_values(const ValueRange& r) {
     std::vector<double> values;
-    if (!(r.step > 0.0) || r.to < r.from) return values;
-    const double steps = (r.to - r.from) / r.step;
-    if (steps > MAX_REPORT_ROWS) return std::vector<double>(MAX_REPORT_ROWS + 1);
-    const int n = int(std::floor(steps + 1.0e-4)) + 1;
+    const int n = range_count(r);
+    if (n > MAX_REPORT_ROWS) return values;
     for (int k = 0; k < n; ++k) values.push_back(r.from + k * r.step);
     return values;
 }

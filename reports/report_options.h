@@ -9,11 +9,15 @@
 
 enum class ReportKind { hydrostatics, statics, gz, drag, tanks };
 
+inline constexpr int MAX_REPORT_ROWS = 200;
+
 // FROM:TO:STEP, the end included within a hair of the step.
 struct ValueRange {
     double from = 0.0, to = 0.0, step = 0.0;
 };
-// The values of a range; empty when it is not one.
+// How many values a range holds: 0 when it is not one, MAX_REPORT_ROWS + 1 for any more.
+int range_count(const ValueRange& range);
+// The values of a range; empty when it is not one or holds too many.
 std::vector<double> range_values(const ValueRange& range);
 
 struct ReportOptions {
@@ -28,8 +32,6 @@ struct ReportOptions {
     bool balance = false;
     std::optional<double> flood_angle;  // degrees
 };
-
-inline constexpr int MAX_REPORT_ROWS = 200;
 
 struct ReportParse {
     ReportOptions options;

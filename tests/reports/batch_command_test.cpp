@@ -155,6 +155,25 @@ TEST(BatchReport, TheDragReportWarnsOutsideTheMethodsRange) {
     EXPECT_NE(run.out.find(",no,"), std::string::npos) << run.out;
 }
 
+// --vcg is given as the Settings dialog shows it (z_sign 1: a depth): the centre of mass 0.2 lower
+// raises GM0 by 0.2, whatever else the balancing does; --heel and --displacement reach the
+// condition the statics report states.
+TEST(BatchReport, TheConditionOptionsPutTheirValuesIntoTheCondition) {
+    const char* const GM0 = "import json,sys\nprint(round(json.load(sys.stdin)[\"facts\"][\"GM0\"][\"value\"],4))\n";
+    const std::string hull = example("trawler.hud");
+    const Outcome high = navilune("--report gz --heels 0:10:10 --vcg 0.3 --format json " + hull);
+    const Outcome low = navilune("--report gz --heels 0:10:10 --vcg 0.5 --format json " + hull);
+    ASSERT_EQ(high.status, 0) << high.err;
+    ASSERT_EQ(low.status, 0) << low.err;
+    const double gm_high = std::stod(python(high.out, GM0).out), gm_low = std::stod(python(low.out, GM0).out);
+    EXPECT_NEAR(gm_low - gm_high, 0.2, 1e-3);
+
+    const Outcome statics = navilune("--report statics --balance --heel 7.5 --displacement 150 --format csv " + hull);
+    ASSERT_EQ(statics.status, 0) << statics.err;
+    EXPECT_NE(statics.out.find("General,At a heel angle of,7.5,deg\n"), std::string::npos) << statics.out;
+    EXPECT_NE(statics.out.find("General,Displacement is,150,tonne\n"), std::string::npos) << statics.out;
+}
+
 // The sailer carries one tank 80 % full; the trawler none, which the report says.
 TEST(BatchReport, TheTanksReportListsEachTankOrSaysThereIsNone) {
     const Outcome sailer = navilune("--report tanks --format csv " + example("sailer.hud"));
