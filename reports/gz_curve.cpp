@@ -63,6 +63,8 @@ GzCurve gz_curve(const std::vector<double>& heels) {
     // Upright first: it gives GM0 and a balanced start for the first heel.
     const Floated upright = float_at_heel(stations, 0.0, true);
     curve.gm0 = double(float_condition.vcg) - upright.heel.km;
-    for (double heel : heels) curve.points.push_back(float_at_heel(stations, heel, false).point);
+    // The upright point is already floated: a heel of 0 takes it as it is.
+    for (double heel : heels)
+        curve.points.push_back(heel == 0.0 ? upright.point : float_at_heel(stations, heel, false).point);
     return curve;
 }
