@@ -67,6 +67,8 @@ int run_report(int argc, char** argv, const std::vector<std::filesystem::path>& 
         std::fprintf(stderr, "navilune: %s\n", out.error.c_str());
         return out.status;
     }
-    std::fwrite(out.output.data(), 1, out.output.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    const bool written = std::fwrite(out.output.data(), 1, out.output.size(), stdout) == out.output.size();
+    if (written && std::fflush(stdout) == 0) return 0;
+    std::fprintf(stderr, "navilune: the report could not be written to standard output\n");
+    return 1;
 }

@@ -220,4 +220,9 @@ TEST(BatchReport, BadCommandLinesAndHullsGiveStatusOneAndOneLine) {
         EXPECT_EQ(r.err.rfind("navilune: ", 0), 0u) << r.err;
     }
     fs::remove(garbage);
+
+    // Standard output that takes nothing: the report is not written, and it says so.
+    const Outcome full = shell("(" + executable().string() + " --report statics " + hull + " >/dev/full)");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "navilune: the report could not be written to standard output\n");
 }
