@@ -4,6 +4,8 @@
 //   navilune [--headless] --keys SCRIPT [HULL]    run a key script, with or without a window
 //   navilune [--headless] --keys-file FILE [HULL] the script from a file
 //   navilune --help | --version
+//   navilune --report KIND [options] HULL     a report on standard output (see README)
+//   navilune --export FORMAT FILE [options] HULL   the hull surface as a mesh (see README)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "platform/key_script.h"
 #include "platform/process.h"
 #include "platform/sdl_host.h"
+#include "reports/batch_report.h"
 #include "ui/main_loop.h"
 
 namespace {
@@ -34,6 +37,8 @@ const char* const USAGE =
     "usage: navilune [HULL_FILE]\n"
     "       navilune [--headless] --keys SCRIPT [HULL_FILE]\n"
     "       navilune [--headless] --keys-file FILE [HULL_FILE]\n"
+    "       navilune --report hydrostatics|statics|gz|drag|tanks [OPTIONS] HULL_FILE\n"
+    "       navilune --export stl|stl-ascii|obj FILE [OPTIONS] HULL_FILE\n"
     "       navilune --help | --version\n";
 
 const char* const HELP =
@@ -44,6 +49,10 @@ const char* const HELP =
     "  --keys SCRIPT      type the key script (e.g. 'VT{Snap top}' draws the top view and\n"
     "                     writes top.png and top.txt)\n"
     "  --keys-file FILE   the key script from a file\n"
+    "  --report KIND      print a report of the hull and exit; --format text|csv|json and the\n"
+    "                     options of each kind are in the README (\"Batch reports\")\n"
+    "  --export FORMAT    write the hull surface as a closed triangle mesh and exit; the\n"
+    "                     options are in the README (\"Hull surface export\")\n"
     "  --help, --version  this text, the version\n"
     "\n"
     "Exit status: 0 after File > eXit, 2 when a key script runs out, 1 for a bad command line.\n";
@@ -96,6 +105,7 @@ std::filesystem::path executable_folder(const char* argv0) {
 
 int main(int argc, char** argv) {
     if (asks_for_export(argc, argv)) return run_export(argc, argv);
+    if (asks_for_report(argc, argv)) return run_report(argc, argv, data_file_folders(executable_folder(argv[0])));
     Options o;
     if (const std::string problem = parse_options(argc, argv, o); !problem.empty()) {
         std::fprintf(stderr, "navilune: %s\n%s", problem.c_str(), USAGE);

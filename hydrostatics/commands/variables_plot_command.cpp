@@ -10,6 +10,7 @@
 #include "devices/text_cells.h"
 #include "hydrostatics/balance.h"
 #include "hydrostatics/commands/curve_plot.h"
+#include "hydrostatics/commands/stability_criteria_page.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/commands/stat_commands.h"
 #include "ui/command_ui.h"
@@ -275,4 +276,5 @@ void stat_variables_plot() {
     }
     variables_plot_state.points = step_variables(r, show_progress);
     plot_kept_points();
+    offer_criteria_page(r, variables_plot_state.points, plot_kept_points);
 }

@@ -321,8 +321,9 @@ TEST_F(StatPlots, VariablesPlotOfGzAgainstHeelForTheTrawler) {
     open_screen();
     settings.units = 1;
     const FloatCondition before = float_condition;
-    // Y GZ, X HEEL, the stepped variable offered as HEEL, 0 to 60 by 10, confirmed.
-    type("GZ\rHEEL\r\r0\r60\r10\rY");
+    // Y GZ, X HEEL, the stepped variable offered as HEEL, 0 to 60 by 10, confirmed; Escape turns
+    // down the criteria page the plot offers, and the offer goes with it.
+    type("GZ\rHEEL\r\r0\r60\r10\rY\x1b");
     stat_variables_plot();
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(variables_plot_state.points.size(), 7u);

@@ -70,7 +70,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
     EXPECT_EQ(run_navilune("--version"), 0);
     const std::string help = output_of("--help");
     EXPECT_EQ(help.rfind("usage: navilune [HULL_FILE]", 0), 0u) << help;
-    EXPECT_NE(help.find("--keys-file FILE"), std::string::npos) << help;
+    for (const char* option : {"--keys-file FILE", "--report KIND", "--export FORMAT"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
     EXPECT_EQ(output_of("--version"), "navilune 6.0\n");
     EXPECT_EQ(output_of("--headless --help"), help) << "no window opens";
 }

@@ -1,0 +1,34 @@
+// The batch tanks report: the tank statics summary at the floating condition.
+#include "core/hull.h"
+#include "core/settings.h"
+#include "hydrostatics/balance.h"
+#include "reports/report_condition.h"
+#include "reports/report_kinds.h"
+#include "tanks/tank_summary.h"
+
+Report tanks_report(const ReportOptions& o) {
+    require_sections();
+    if (o.balance) {
+        require_displacement();
+        balance_hull(true, nullptr);
+    }
+    const std::string l = length_unit_name(), m = mass_unit_name(), moment = m + "." + l;
+    Report r;
+    r.kind = "tanks";
+    r.facts = condition_facts();
+    ReportTable t{"tanks",
+                  {{"tank", "", 0}, {"fill", "%", 2}, {"mass", m, 2}, {"VCG", l, 3}, {"vertical_moment", moment, 3},
+                   {"LCG", l, 3}, {"LCF", l, 3}, {"longitudinal_moment", moment, 2}, {"transverse_FSM", moment, 2},
+                   {"longitudinal_FSM", moment, 2}, {"heeling_moment", moment, 2}},
+                  {}};
+    const double z_sign = settings.z_sign;
+    int number = 0;
+    for (const TankSummaryRow& row : tank_summary_rows()) {
+        const double vcg = z_sign * row.vcg + 0.0;  // no "-0.000" for an empty tank
+        t.rows.push_back({double(++number), row.percent, row.mass, vcg, row.mass * vcg, row.lcg, row.lcf,
+                          row.mass * row.lcg, row.transverse_fsm, row.longitudinal_fsm, row.heeling_moment});
+    }
+    r.tables.push_back(std::move(t));
+    if (hull.tanks.count == 0) r.notes.push_back("The design has no tanks.");
+    return r;
+}
