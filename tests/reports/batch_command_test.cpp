@@ -112,13 +112,17 @@ TEST(BatchReport, EveryKindOnEveryExampleReadsBackInEachFormat) {
             ASSERT_EQ(csv.status, 0) << csv.err;
             const Outcome csv_read = python(csv.out, READ_CSV);
             ASSERT_EQ(csv_read.status, 0) << csv_read.err << csv.out;
-            if (k.rows >= 0) EXPECT_EQ(csv_read.out, std::to_string(k.rows) + "\n") << csv.out;
+            if (k.rows >= 0) {
+                EXPECT_EQ(csv_read.out, std::to_string(k.rows) + "\n") << csv.out;
+            }
 
             const Outcome json = navilune(args + "--format json " + example(hull));
             ASSERT_EQ(json.status, 0) << json.err;
             const Outcome json_read = python(json.out, READ_JSON);
             ASSERT_EQ(json_read.status, 0) << json_read.err << json.out;
-            if (k.rows >= 0) EXPECT_EQ(json_read.out, std::string(k.name) + " " + std::to_string(k.rows) + "\n");
+            if (k.rows >= 0) {
+                EXPECT_EQ(json_read.out, std::string(k.name) + " " + std::to_string(k.rows) + "\n");
+            }
         }
 }
 

@@ -54,7 +54,9 @@ TEST(ReportOptions, RangesCountTheirEndWithinAHairOfTheStep) {
         EXPECT_EQ(range_count(c.range), c.count) << c.range.from << ":" << c.range.to << ":" << c.range.step;
         const std::vector<double> values = range_values(c.range);
         EXPECT_EQ(int(values.size()), c.count > MAX_REPORT_ROWS ? 0 : c.count);
-        if (!values.empty()) EXPECT_NEAR(values.back(), c.range.from + (c.count - 1) * c.range.step, 1e-12);
+        if (!values.empty()) {
+            EXPECT_NEAR(values.back(), c.range.from + (c.count - 1) * c.range.step, 1e-12);
+        }
     }
 }
 
