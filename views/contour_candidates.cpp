@@ -21,37 +21,42 @@ constexpr double MARGIN = 1.0 / 4096.0;
 
 bool ContourCandidates::build(const std::vector<GridEdge>& edges, const float* node_levels, double first,
                               double interval, int last_level) {
-    starts_.clear(), entries_.clear(), always_.clear();
+    starts_.clear(), always_.clear();
     if (!(interval > 0.0) || last_level < 0) return false;
-    // Each edge's range of level numbers, or -1 for an edge looked at every time.
-    std::vector<int> from(edges.size()), to(edges.size());
-    std::vector<uint32_t> count(std::size_t(last_level) + 2, 0);
+    // Each edge's range of level numbers (empty for an edge looked at every time). The buffers are
+    // kept from one grid to the next: a drawing sorts a grid for every family and side.
+    range_from_.resize(edges.size()), range_to_.resize(edges.size());
+    fill_.assign(std::size_t(last_level) + 2, 0);
     std::size_t total = 0;
+    // floor(x) for x kept within the levels and a margin either side, by truncating x + shift;
+    // the rounding of the product to the level number is far inside the margins.
+    const double per_level = 1.0 / interval, shift = double(last_level) + 8.0;
+    auto floor_within = [&](double x_plus_shift) {
+        return int(std::clamp(x_plus_shift, 4.0, 2.0 * shift - 4.0)) - int(shift);
+    };
     for (std::size_t e = 0; e < edges.size(); ++e) {
         const float la = node_levels[edges[e].a], lb = node_levels[edges[e].b];
         if (!quick_detail::plain_comparable(la) || !quick_detail::plain_comparable(lb)) {
-            from[e] = -1;
+            range_from_[e] = 1, range_to_[e] = 0;
             always_.push_back(uint32_t(e));
             continue;
         }
         const double lo = std::min(la, lb), hi = std::max(la, lb);
-        const double k_lo = std::floor((lo - std::fabs(lo) * MARGIN - first) / interval) - 1.0;
-        const double k_hi = std::ceil((hi + std::fabs(hi) * MARGIN - first) / interval) + 1.0;
-        from[e] = int(std::clamp(k_lo, 0.0, double(last_level) + 1.0));
-        to[e] = int(std::clamp(k_hi, -1.0, double(last_level)));
-        for (int k = from[e]; k <= to[e]; ++k) ++count[std::size_t(k)];
-        total += std::size_t(std::max(0, to[e] - from[e] + 1));
+        const int from = std::max(0, floor_within(shift + (lo - std::fabs(lo) * MARGIN - first) * per_level) - 1);
+        const int to = std::min(last_level, -floor_within(shift - (hi + std::fabs(hi) * MARGIN - first) * per_level) + 1);
+        range_from_[e] = from, range_to_[e] = to;
+        for (int k = from; k <= to; ++k) ++fill_[std::size_t(k)];
+        total += std::size_t(std::max(0, to - from + 1));
         if (total > MAX_ENTRIES) {
             starts_.clear(), always_.clear();
             return false;
         }
     }
-    starts_.assign(std::size_t(last_level) + 2, 0);
-    for (std::size_t k = 0; k + 1 < starts_.size(); ++k) starts_[k + 1] = starts_[k] + count[k];
-    entries_.assign(std::max<std::size_t>(total, 1), 0);
-    std::vector<uint32_t> fill(starts_.begin(), starts_.end() - 1);
+    starts_.resize(std::size_t(last_level) + 2);
+    starts_[0] = 0;
+    for (std::size_t k = 0; k + 1 < starts_.size(); ++k) starts_[k + 1] = starts_[k] + fill_[k], fill_[k] = starts_[k];
+    if (entries_.size() < total + 1) entries_.resize(total + 1);
     for (std::size_t e = 0; e < edges.size(); ++e)
-        if (from[e] >= 0)
-            for (int k = from[e]; k <= to[e]; ++k) entries_[fill[std::size_t(k)]++] = uint32_t(e);
+        for (int k = range_from_[e]; k <= range_to_[e]; ++k) entries_[fill_[std::size_t(k)]++] = uint32_t(e);
     return true;
 }

@@ -40,4 +40,6 @@ private:
     std::vector<uint32_t> starts_;   // per level, where its edges begin in entries_; one more at the end
     std::vector<uint32_t> entries_;  // edge indices, level by level, ascending within a level
     std::vector<uint32_t> always_;   // edges looked at for every level, ascending
+    std::vector<int> range_from_, range_to_;
+    std::vector<uint32_t> fill_;
 };

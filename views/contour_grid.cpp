@@ -162,12 +162,43 @@ std::vector<uint8_t>& node_sides() {
     return sides;
 }
 
+// The edges sorted by level, kept with their buffers from one tracing to the next.
+ContourCandidates& kept_candidates() {
+    static ContourCandidates candidates;
+    return candidates;
+}
+
+// One level's contours as found: the points with y before the side's sign is put on, and the
+// number of points before each pen lift.
+struct LevelStream {
+    std::vector<QuickReal> x, y, z;
+    std::vector<std::size_t> lifts;
+    void clear() { x.clear(), y.clear(), z.clear(), lifts.clear(); }
+};
+
+// A level's contours to the view on one side, all at once, so that the screen works their points
+// out together; the pen lifts keep their places between the points.
+void hand_on(const LevelStream& s, QuickReal side, int code) {
+    static std::vector<QuickReal> sided;
+    sided.resize(s.y.size());
+    for (std::size_t k = 0; k < s.y.size(); ++k) sided[k] = quick_mul(s.y[k], side);
+    prefetch_device_points(s.x.data(), sided.data(), s.z.data(), int(s.x.size()), code);
+    std::size_t lift = 0;
+    for (std::size_t k = 0; k <= s.x.size(); ++k) {
+        for (; lift < s.lifts.size() && s.lifts[lift] == k; ++lift) pen_up();
+        if (k < s.x.size()) project_point(s.x[k], sided[k], s.z[k], code);
+    }
+}
+
 // The tracing of the levels over one built grid.
 class Tracer {
 public:
     // The levels first, first + interval, ... up to level number last_level will be traced.
-    Tracer(const Grid& g, QuickReal side, int code, double first, double interval, int last_level)
-        : g_(g), side_(side), code_(code), spiral_(spiral_edges(g.rows, g.columns)), below_(node_sides()) {
+    // Each level's contours are also added to `record` when there is one.
+    Tracer(const Grid& g, QuickReal side, int code, double first, double interval, int last_level,
+           std::vector<LevelStream>* record)
+        : g_(g), side_(side), code_(code), spiral_(spiral_edges(g.rows, g.columns)), below_(node_sides()),
+          record_(record) {
         below_.assign(std::size_t(g_.columns) * GRID_ROWS, 0);
         list_odd_levels();
         sorted_ = candidates_.build(spiral_.edges, g_.ls(), first, interval, last_level);
@@ -208,25 +239,21 @@ private:
     }
 
     void start_contour() {
-        lifts_.push_back(xs_.size());
+        level_.lifts.push_back(level_.x.size());
         first_pending_ = true;
     }
 
+    // A point with y before the side's sign.
     void put(QuickReal x, QuickReal y, QuickReal z) {
-        xs_.push_back(x), ys_.push_back(y), zs_.push_back(z);
+        level_.x.push_back(x), level_.y.push_back(y), level_.z.push_back(z);
         crossed_ = true;
     }
 
-    // The level's contours go to the view once all are found, so that their points can be worked
-    // out for the screen together; the pen lifts keep their places between the points.
+    // The level's contours go to the view once all are found.
     void hand_on_level() {
-        prefetch_device_points(xs_.data(), ys_.data(), zs_.data(), int(xs_.size()), code_);
-        std::size_t lift = 0;
-        for (std::size_t k = 0; k <= xs_.size(); ++k) {
-            for (; lift < lifts_.size() && lifts_[lift] == k; ++lift) pen_up();
-            if (k < xs_.size()) project_point(xs_[k], ys_[k], zs_[k], code_);
-        }
-        xs_.clear(), ys_.clear(), zs_.clear(), lifts_.clear();
+        hand_on(level_, side_, code_);
+        if (record_) record_->push_back(level_);
+        level_.clear();
     }
 
     // The point where the level crosses the edge from a to b, sent to the view.
@@ -238,7 +265,7 @@ private:
         auto mix = [&](const float* v) {
             return quick_add(quick_mul(g, v[g_.at(a.s, a.c)]), quick_mul(f, v[g_.at(b.s, b.c)]));
         };
-        const QuickReal px = mix(g_.xs()), py = quick_mul(mix(g_.ys()), side_), pz = mix(g_.zs());
+        const QuickReal px = mix(g_.xs()), py = mix(g_.ys()), pz = mix(g_.zs());
         if (first_pending_) {
             first_x_ = px, first_y_ = py, first_z_ = pz;
             first_pending_ = false;
@@ -313,12 +340,12 @@ private:
     const SpiralEdges& spiral_;
     std::vector<uint8_t>& below_;
     std::vector<uint32_t> odd_levels_;
-    ContourCandidates candidates_;
+    ContourCandidates& candidates_ = kept_candidates();
     bool sorted_ = false;
     bool first_pending_ = true;
     QuickReal first_x_ = 0.0f, first_y_ = 0.0f, first_z_ = 0.0f;
-    std::vector<QuickReal> xs_, ys_, zs_;
-    std::vector<std::size_t> lifts_;  // the count of points before each pen lift
+    LevelStream level_;
+    std::vector<LevelStream>* record_;
 };
 
 }  // namespace
@@ -379,15 +406,25 @@ void draw_contour_family(float interval, float angle, int code, float side) {
 namespace {
 
 // The grid of the last side traced while a ContourSides lives, with what it was built from.
+// The contours of the family last traced on it are kept too: the other side of the same grid
+// draws them again with its own sign of y, without tracing.
 struct KeptGrid {
     int batches = 0;
     bool valid = false;
     Grid grid;
     std::array<uint32_t, 6> key{};
+    bool traced = false;
+    uint32_t traced_first = 0, traced_interval = 0;
+    std::vector<LevelStream> levels;
 
     void drop() {
         if (valid) grid.release();
         valid = false;
+        forget_levels();
+    }
+    void forget_levels() {
+        traced = false;
+        levels.clear();
     }
 };
 KeptGrid kept;
@@ -436,12 +473,20 @@ void trace_contours(float side, float first_level, float interval, int code) {
     const int q = std::clamp<int>(settings.points_between_lines, 0, 40);
     Grid* g = grid_for_side(side, q);
     if (!g) return;
-    Tracer tracer(*g, side, code, first_level, interval, MAX_CONTOUR_LEVELS);
-    double b = first_level;
-    // Levels beyond the count a family may have are not traced, whoever asked for them.
-    for (int k = 0; k <= MAX_CONTOUR_LEVELS; ++k) {
-        if (!tracer.trace_level(float(b), k)) break;
-        b += double(interval);
+    if (kept.traced && kept.traced_first == bits_of(first_level) && kept.traced_interval == bits_of(interval)) {
+        for (const LevelStream& level : kept.levels) hand_on(level, side, code);
+    } else {
+        kept.forget_levels();
+        Tracer tracer(*g, side, code, first_level, interval, MAX_CONTOUR_LEVELS,
+                      kept.batches > 0 ? &kept.levels : nullptr);
+        double b = first_level;
+        // Levels beyond the count a family may have are not traced, whoever asked for them.
+        for (int k = 0; k <= MAX_CONTOUR_LEVELS; ++k) {
+            if (!tracer.trace_level(float(b), k)) break;
+            b += double(interval);
+        }
+        kept.traced = kept.batches > 0;
+        kept.traced_first = bits_of(first_level), kept.traced_interval = bits_of(interval);
     }
     if (kept.batches == 0) kept.drop();
 }
