@@ -17,8 +17,10 @@
 #include "geometry/section_curve.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
+#include "geometry/quick_lanes_arrays.h"
 #include "views/contour_candidates.h"
 #include "views/device_point_memo.h"
+#include "views/grid_point_lanes.h"
 #include "views/project_point.h"
 
 namespace {
@@ -66,42 +68,89 @@ QuickReal point_level(QuickReal x, QuickReal y, QuickReal z, int i, QuickReal si
     return quick_add(across, quick_add(quick_mul(x, f.tan_pitch), hull.waterline_offset[i]));
 }
 
-// One row of the grid: the points around the girth of section i, from line 0 down.
+// The curve points of one row, gathered segment by segment, worked out together.
+struct RowCurvePoints {
+    std::vector<float> y_line, ay1, ay2, z_line, az1, az2, t;
+    std::vector<float> x, y, z, level;
+
+    void clear() {
+        for (std::vector<float>* v : {&y_line, &ay1, &ay2, &z_line, &az1, &az2, &t}) v->clear();
+    }
+    void add(int j, int i, const SectionCurve& c, float t_k) {
+        y_line.push_back(hull.y_offset[j][i]), ay1.push_back(c.ay1), ay2.push_back(c.ay2);
+        z_line.push_back(hull.z_offset[j][i]), az1.push_back(c.az1), az2.push_back(c.az2);
+        t.push_back(t_k);
+    }
+    // Each point placed on the row and its level, in lanes where the processor has them, else
+    // one by one through the same working.
+    void work_out(int i, QuickReal side) {
+        const std::size_t n = t.size();
+        x.resize(n), y.resize(n), z.resize(n), level.resize(n);
+        const FloatCondition& f = float_condition;
+        GridRowInputs row;
+        row.stem_row = i == 0;
+        row.x = hull.section_x[i];
+        row.stem_half_breadth = hull.y_offset[hull.stem_line][1];
+        row.cos_heel = f.cos_heel, row.side_sin_heel = quick_mul(side, f.sin_heel);
+        row.tan_pitch = f.tan_pitch, row.waterline_offset = hull.waterline_offset[i];
+        if (quick_lanes_available()) {
+            const GridCurvePoints in{y_line.data(), ay1.data(), ay2.data(), z_line.data(), az1.data(), az2.data(),
+                                     t.data()};
+            grid_points_lanes(row, in, x.data(), y.data(), z.data(), level.data(), int(n));
+            return;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuickReal cy = quick_add(y_line[k], quick_mul(t[k], quick_add(ay1[k], quick_mul(t[k], ay2[k]))));
+            z[k] = quick_sub(z_line[k], quick_mul(t[k], quick_add(az1[k], quick_mul(t[k], az2[k]))));
+            x[k] = row.stem_row ? quick_sub(row.x, cy) : row.x;
+            y[k] = row.stem_row ? row.stem_half_breadth : cy;
+            level[k] = point_level(x[k], y[k], z[k], i, side);
+        }
+    }
+};
+
+// One row of the grid: the points around the girth of section i, from line 0 down; a line
+// missing at the section repeats the point above it.
 void build_row(Grid& g, int i, QuickReal side, int q) {
+    // The curve parameter steps down from 1 by the same quick subtractions on every segment.
+    static std::vector<QuickReal> steps;
+    steps.resize(std::size_t(q) + 1);
     const QuickReal h = float(1.0 / double(q + 1));
-    const bool stem_row = i == 0;
-    const QuickReal w = hull.y_offset[hull.stem_line][1];
-    const QuickReal x_i = hull.section_x[i];
-    // At section 0 the curve carries stem offsets: the point stands that far forward, at the stem
-    // half-breadth.
-    auto place = [&](QuickReal y, QuickReal& px, QuickReal& py) {
-        px = stem_row ? quick_sub(x_i, y) : x_i;
-        py = stem_row ? w : y;
-    };
+    QuickReal t = 1.0f;
+    for (QuickReal& s : steps) s = t = quick_sub(t, h);
+    static RowCurvePoints curve;
+    curve.clear();
+    TangentCarry carry;
+    for (int j = 1; j < hull.line_count; ++j) {
+        if (!line_exists_at(j, i)) continue;
+        const SectionCurve c = section_curve(i, j, carry);
+        carry = carry_tangent(c, carry);
+        for (QuickReal s : steps) curve.add(j, i, c, s);
+    }
+    curve.work_out(i, side);
+
     QuickReal cx, cy, cz = hull.z_offset[0][i];
-    place(hull.y_offset[0][i], cx, cy);
+    if (i == 0) {
+        cx = quick_sub(hull.section_x[0], hull.y_offset[0][i]);
+        cy = hull.y_offset[hull.stem_line][1];
+    } else {
+        cx = hull.section_x[i];
+        cy = hull.y_offset[0][i];
+    }
     QuickReal cl = point_level(cx, cy, cz, i, side);
     int column = 0;
     auto store = [&] {
         const std::size_t k = g.at(i, column++);
         g.xs()[k] = cx, g.ys()[k] = cy, g.zs()[k] = cz, g.ls()[k] = cl;
     };
-    TangentCarry carry;
+    std::size_t next = 0;
     for (int j = 1; j < hull.line_count; ++j) {
-        if (!line_exists_at(j, i)) {
-            for (int k = 0; k <= q; ++k) store();
-            continue;
-        }
-        const SectionCurve c = section_curve(i, j, carry);
-        carry = carry_tangent(c, carry);
-        QuickReal t = 1.0f;
+        const bool exists = line_exists_at(j, i);
         for (int k = 0; k <= q; ++k) {
             store();
-            t = quick_sub(t, h);
-            const QuickReal y = quick_add(hull.y_offset[j][i], quick_mul(t, quick_add(c.ay1, quick_mul(t, c.ay2))));
-            cz = quick_sub(hull.z_offset[j][i], quick_mul(t, quick_add(c.az1, quick_mul(t, c.az2))));
-            place(y, cx, cy);
-            cl = point_level(cx, cy, cz, i, side);
+            if (!exists) continue;
+            cx = curve.x[next], cy = curve.y[next], cz = curve.z[next], cl = curve.level[next];
+            ++next;
         }
     }
     store();
