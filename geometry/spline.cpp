@@ -6,6 +6,7 @@
 
 #include "core/far_memory.h"
 #include "geometry/geometry_message.h"
+#include "geometry/spline_memo.h"
 
 namespace {
 
@@ -118,7 +119,20 @@ int spline_fit(const float* x, const float* y, int n, const float* xq, float* yq
 
 int spline_values(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
                   float start_ratio, float end_ratio) {
-    return spline_with_work_space(x, y, n, xq, yq, nq, start_ratio, end_ratio, nullptr);
+    if (n < 2 || n > SPLINE_MAX_POINTS || nq < 0 || nq > SPLINE_MAX_POINTS) return 0;
+    if (!x || !y || (nq > 0 && (!xq || !yq))) return 0;
+    // The work space is asked for even when the values are kept, so that a registry without room
+    // fails the same way whether or not the spline was fitted before.
+    FarBlock block;
+    if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
+        show_geometry_message(SPLINE_HEAP_OVERFLOW);
+        return 0;
+    }
+    release_far(block.data);
+    if (const int used = recall_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio)) return used;
+    const int used = spline_with_work_space(x, y, n, xq, yq, nq, start_ratio, end_ratio, nullptr);
+    keep_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio, used);
+    return used;
 }
 
 int spline_values_slopes(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
