@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "geometry/geometry_message.h"
 #include "geometry/line_interpolation.h"
+#include "geometry/quick_below.h"
 #include "geometry/stem.h"
 #include "views/capture_lists.h"
 #include "views/device_point_memo.h"
@@ -136,16 +137,24 @@ void transom_edge(const Trace& t, QuickReal side) {
     }
 }
 
-// The points the loop of trace_side is about to hand on after the stem arc, worked out ahead
-// for the screen; those past the transom cut or the end of the line are simply not asked for.
-void prefetch_side(const Trace& t, QuickReal side, QuickReal side_first, QuickReal arc_end) {
-    static std::vector<QuickReal> ys;
+// The sided half-breadths of the points the loop of trace_side hands on after the stem arc (from
+// index `first`), worked out once for the loop and ahead for the screen; those past the transom
+// cut or the end of the line are simply not asked for.
+struct SidedPoints {
     int first = 0;
-    while (first < t.fit.count && t.x[first] <= arc_end) ++first;
-    ys.resize(std::size_t(std::max(0, t.fit.count - first)));
-    for (int i = first; i < t.fit.count; ++i)
-        ys[std::size_t(i - first)] = side_value(t.switch_index >= 0 && i > t.switch_index ? side_first : side, t.y[i]);
-    prefetch_device_points(t.x + first, ys.data(), t.z + first, int(ys.size()), t.mode);
+    std::vector<QuickReal> y;
+};
+
+const SidedPoints& side_points(const Trace& t, QuickReal side, QuickReal side_first, QuickReal arc_end) {
+    static SidedPoints p;
+    p.first = 0;
+    while (p.first < t.fit.count && t.x[p.first] <= arc_end) ++p.first;
+    p.y.resize(std::size_t(std::max(0, t.fit.count - p.first)));
+    for (int i = p.first; i < t.fit.count; ++i)
+        p.y[std::size_t(i - p.first)] =
+            side_value(t.switch_index >= 0 && i > t.switch_index ? side_first : side, t.y[i]);
+    prefetch_device_points(t.x + p.first, p.y.data(), t.z + p.first, int(p.y.size()), t.mode);
+    return p;
 }
 
 // Returns the side the trace ended on: side_first once the switch has been passed.
@@ -153,25 +162,27 @@ QuickReal trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
     pen_up();
     QuickReal s = side;
     const QuickReal arc_end = stem_arc(t, s);
-    prefetch_side(t, s, side_first, arc_end);
+    const SidedPoints& sided = side_points(t, s, side_first, arc_end);
     for (int i = 0; i < t.fit.count; ++i) {
         const QuickReal x = t.x[i];
         // The arc has drawn the line up to its tangent point; the points it covered would
         // double back.
         if (x <= arc_end) continue;
-        if (quick_sign(quick_sub(x, t.x_lim)) > 0) return s;
+        if (quick_above(x, t.x_lim)) return s;
         QuickReal tangent[3] = {1.0f, 0.0f, 0.0f};
         if (t.recording) tangent[1] = t.ty[i], tangent[2] = t.tz[i];
-        if (quick_sign(quick_sub(x, t.cut_x)) >= 0) {
+        if (!quick_below(x, t.cut_x)) {
             hand_on(t, t.cut_x, side_value(s, t.cut_y), t.cut_z, tangent);
             transom_edge(t, s);
             return s;
         }
-        hand_on(t, x, side_value(s, t.y[i]), t.z[i], tangent);
+        // Every point the loop reaches lies after the arc, where the sided values start.
+        const QuickReal y = i >= sided.first ? sided.y[std::size_t(i - sided.first)] : side_value(s, t.y[i]);
+        hand_on(t, x, y, t.z[i], tangent);
         if (i == t.switch_index) {
             pen_up();
             const QuickReal mirrored[3] = {tangent[0], quick_neg(tangent[1]), tangent[2]};
-            hand_on(t, x, quick_neg(side_value(s, t.y[i])), t.z[i], mirrored);
+            hand_on(t, x, quick_neg(y), t.z[i], mirrored);
             s = side_first;
         }
     }

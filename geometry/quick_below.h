@@ -1,4 +1,4 @@
-// Whether one reduced-precision real lies below another, decided as the sign of their quick
+// Whether one reduced-precision real lies below (or above) another, decided as the sign of their quick
 // difference would decide it, without working the difference out.
 #pragma once
 
@@ -34,4 +34,11 @@ constexpr bool quick_below(QuickReal a, QuickReal b) {
     using namespace quick_detail;
     if (plain_comparable(a) && plain_comparable(b)) return truncated(a) < truncated(b);
     return quick_sign(quick_sub(a, b)) < 0;
+}
+
+// quick_sign(quick_sub(a, b)) > 0, the same for every pair of operands.
+constexpr bool quick_above(QuickReal a, QuickReal b) {
+    using namespace quick_detail;
+    if (plain_comparable(a) && plain_comparable(b)) return truncated(a) > truncated(b);
+    return quick_sign(quick_sub(a, b)) > 0;
 }
