@@ -22,8 +22,7 @@ namespace device_point_memo {
 // The bytes of the view settings from scale_x to the translation across the view.
 inline constexpr std::size_t VIEW_FIRST = offsetof(ViewSettings, scale_x);
 inline constexpr std::size_t VIEW_BYTES = offsetof(ViewSettings, translation) + 2 * sizeof(float) - VIEW_FIRST;
-static_assert(offsetof(ViewSettings, translation) + 2 * sizeof(float) - VIEW_FIRST == 19 * sizeof(float),
-              "the transform's inputs lie together");
+static_assert(VIEW_BYTES == 19 * sizeof(float) && VIEW_BYTES % 4 == 0, "the transform's inputs lie together");
 
 struct Memo {
     unsigned char view[VIEW_BYTES] = {};
@@ -40,6 +39,26 @@ inline constexpr std::size_t LOOK_AHEAD = 3;
 
 inline uint32_t key(float f) { return std::bit_cast<uint32_t>(f); }
 
+// The block compared with the view's, sixteen bytes at a time and without a call: it is asked for
+// every point drawn.
+inline bool same_view(const unsigned char* kept, const unsigned char* now) {
+    typedef uint64_t Pair __attribute__((vector_size(16)));
+    Pair differ{};
+    std::size_t i = 0;
+    for (; i + 16 <= VIEW_BYTES; i += 16) {
+        Pair a, b;
+        std::memcpy(&a, kept + i, 16), std::memcpy(&b, now + i, 16);
+        differ |= a ^ b;
+    }
+    uint64_t rest = 0;
+    for (; i + 4 <= VIEW_BYTES; i += 4) {
+        uint32_t a, b;
+        std::memcpy(&a, kept + i, 4), std::memcpy(&b, now + i, 4);
+        rest |= a ^ b;
+    }
+    return (differ[0] | differ[1] | rest) == 0;
+}
+
 }  // namespace device_point_memo
 
 // The device point of (u, v) under the current view, if it was worked out ahead.
@@ -52,7 +71,7 @@ inline bool recall_device_point(float u, float v, DevicePoint& out) {
         if (memo.perspective && key(memo.t[k]) != key(s.translation[2])) continue;
         // Bit for bit: a zero of the other sign is another input.
         if (memo.perspective != s.perspective_on ||
-            std::memcmp(memo.view, reinterpret_cast<const unsigned char*>(&s) + VIEW_FIRST, VIEW_BYTES) != 0)
+            !same_view(memo.view, reinterpret_cast<const unsigned char*>(&s) + VIEW_FIRST))
             return false;
         out = {memo.du[k], memo.dv[k]};
         memo.next = k + 1;
