@@ -26,8 +26,11 @@ void each_pixel(int left, int top, int right, int bottom, F f) {
     top = std::max(top, 0);
     right = std::min(right, frame.width() - 1);
     bottom = std::min(bottom, frame.height() - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) f(frame.pixel(x, y));
+    if (left > right) return;
+    for (int y = top; y <= bottom; ++y) {
+        uint8_t* row = &frame.pixel(0, y);
+        for (int x = left; x <= right; ++x) f(row[x]);
+    }
 }
 
 // The text cells whose middle lies in the rectangle.
