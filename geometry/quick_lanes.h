@@ -26,6 +26,30 @@ QUICK_LANE I splat_i(int32_t v) { return I{v, v, v, v, v, v, v, v}; }
 // Lanes of a where the mask is all ones, of b where it is zero.
 QUICK_LANE U pick(I mask, U a, U b) { return mask ? a : b; }
 
+// Up to eight reals from memory and back, and one real in every lane.
+// A whole group of eight is one move; only the last group of an array may be shorter.
+QUICK_LANE U load(const float* p, int n) {
+    U r{};
+    if (n == 8)
+        __builtin_memcpy(&r, p, sizeof r);
+    else
+        __builtin_memcpy(&r, p, unsigned(n) * sizeof(float));
+    return r;
+}
+
+QUICK_LANE void store(float* p, U r, int n) {
+    if (n == 8)
+        __builtin_memcpy(p, &r, sizeof r);
+    else
+        __builtin_memcpy(p, &r, unsigned(n) * sizeof(float));
+}
+
+QUICK_LANE U bits(float f) {
+    uint32_t b;
+    __builtin_memcpy(&b, &f, sizeof b);
+    return splat(b);
+}
+
 QUICK_LANE I exponent(U b) { return I((b >> 23) & 0xFFu); }
 QUICK_LANE U significand(U b) { return 0x8000u | ((b >> 8) & 0x7FFFu); }
 

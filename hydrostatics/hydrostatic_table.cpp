@@ -12,19 +12,9 @@
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/heel.h"
 #include "hydrostatics/hull_stations.h"
+#include "hydrostatics/restore_condition.h"
 
 namespace {
-
-class RestoreCondition {
-public:
-    RestoreCondition() : saved_(float_condition) {}
-    ~RestoreCondition() { float_condition = saved_; }
-    RestoreCondition(const RestoreCondition&) = delete;
-    RestoreCondition& operator=(const RestoreCondition&) = delete;
-
-private:
-    FloatCondition saved_;
-};
 
 constexpr int COLUMN_WIDTH = 14;
 

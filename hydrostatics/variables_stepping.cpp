@@ -8,22 +8,12 @@
 #include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
+#include "hydrostatics/restore_condition.h"
 
 namespace {
 
 namespace v = statics_variable;
 
-// The command leaves the floating condition as it found it, whatever happens on the way.
-class RestoreCondition {
-public:
-    RestoreCondition() : saved_(float_condition) {}
-    ~RestoreCondition() { float_condition = saved_; }
-    RestoreCondition(const RestoreCondition&) = delete;
-    RestoreCondition& operator=(const RestoreCondition&) = delete;
-
-private:
-    FloatCondition saved_;
-};
 
 // The five quantities a step starts from.
 struct Quantities {

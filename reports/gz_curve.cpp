@@ -9,19 +9,9 @@
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/heel.h"
 #include "hydrostatics/hull_stations.h"
+#include "hydrostatics/restore_condition.h"
 
 namespace {
-
-class RestoreCondition {
-public:
-    RestoreCondition() : saved_(float_condition) {}
-    ~RestoreCondition() { float_condition = saved_; }
-    RestoreCondition(const RestoreCondition&) = delete;
-    RestoreCondition& operator=(const RestoreCondition&) = delete;
-
-private:
-    FloatCondition saved_;
-};
 
 void set_heel(double degrees) {
     FloatCondition& f = float_condition;

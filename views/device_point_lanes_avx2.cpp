@@ -9,29 +9,6 @@ namespace {
 
 using namespace quick_lanes;
 
-// A whole group of eight is one move; only the last group of a batch may be shorter.
-QUICK_LANE U load(const float* p, int n) {
-    U r{};
-    if (n == 8)
-        __builtin_memcpy(&r, p, sizeof r);
-    else
-        __builtin_memcpy(&r, p, unsigned(n) * sizeof(float));
-    return r;
-}
-
-QUICK_LANE void store(float* p, U r, int n) {
-    if (n == 8)
-        __builtin_memcpy(p, &r, sizeof r);
-    else
-        __builtin_memcpy(p, &r, unsigned(n) * sizeof(float));
-}
-
-QUICK_LANE U bits(float f) {
-    uint32_t b;
-    __builtin_memcpy(&b, &f, sizeof b);
-    return splat(b);
-}
-
 QUICK_LANE bool all_lanes(I mask) { return _mm256_movemask_ps(__m256(mask)) == 0xFF; }
 
 // Beside a zero translation a coordinate whose exponent field is above 15 comes back with its low

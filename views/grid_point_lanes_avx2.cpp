@@ -3,34 +3,7 @@
 #include "geometry/quick_lanes.h"
 #include "views/grid_point_lanes.h"
 
-namespace {
-
 using namespace quick_lanes;
-
-// A whole group of eight is one move; only the last group of a batch may be shorter.
-QUICK_LANE U load(const float* p, int n) {
-    U r{};
-    if (n == 8)
-        __builtin_memcpy(&r, p, sizeof r);
-    else
-        __builtin_memcpy(&r, p, unsigned(n) * sizeof(float));
-    return r;
-}
-
-QUICK_LANE void store(float* p, U r, int n) {
-    if (n == 8)
-        __builtin_memcpy(p, &r, sizeof r);
-    else
-        __builtin_memcpy(p, &r, unsigned(n) * sizeof(float));
-}
-
-QUICK_LANE U bits(float f) {
-    uint32_t b;
-    __builtin_memcpy(&b, &f, sizeof b);
-    return splat(b);
-}
-
-}  // namespace
 
 void grid_points_lanes(const GridRowInputs& row, const GridCurvePoints& in, float* x, float* y, float* z, float* level,
                        int count) {
