@@ -100,6 +100,23 @@ std::string whole_line_problem(const ReportOptions& o, bool kind_given) {
     return "";
 }
 
+// The options that take one real number, and where each goes; null for any other.
+std::optional<double> ReportOptions::*real_option(const std::string& name) {
+    static const struct {
+        const char* name;
+        std::optional<double> ReportOptions::*field;
+    } REALS[] = {{"--heel", &ReportOptions::heel},
+                 {"--pitch", &ReportOptions::pitch},
+                 {"--sinkage", &ReportOptions::sinkage},
+                 {"--displacement", &ReportOptions::displacement},
+                 {"--lcg", &ReportOptions::lcg},
+                 {"--vcg", &ReportOptions::vcg},
+                 {"--flood-angle", &ReportOptions::flood_angle}};
+    for (const auto& r : REALS)
+        if (name == r.name) return r.field;
+    return nullptr;
+}
+
 }  // namespace
 
 int range_count(const ValueRange& r) {
@@ -152,20 +169,8 @@ ReportParse parse_report_options(const std::vector<std::string>& args) {
             o.knots = true;
         } else if (a == "--balance") {
             o.balance = true;
-        } else if (a == "--heel") {
-            o.heel = in.real(a);
-        } else if (a == "--pitch") {
-            o.pitch = in.real(a);
-        } else if (a == "--sinkage") {
-            o.sinkage = in.real(a);
-        } else if (a == "--displacement") {
-            o.displacement = in.real(a);
-        } else if (a == "--lcg") {
-            o.lcg = in.real(a);
-        } else if (a == "--vcg") {
-            o.vcg = in.real(a);
-        } else if (a == "--flood-angle") {
-            o.flood_angle = in.real(a);
+        } else if (std::optional<double> ReportOptions::*field = real_option(a)) {
+            o.*field = in.real(a);
         } else if (a.size() > 1 && a[0] == '-') {
             in.error = "unknown option " + a;
         } else if (o.hull_file.empty()) {
