@@ -15,9 +15,6 @@
 
 namespace {
 
-// A knot in metres and in feet per second, as the Drag menu converts it.
-constexpr double KNOT_IN_METRES_PER_SECOND = 0.514773, KNOT_IN_FEET_PER_SECOND = 1.68889;
-
 DragMethod method_named(const std::string& name) {
     if (name == "oortmerssen") return DragMethod::oortmerssen;
     if (name == "gerritsma") return DragMethod::gerritsma;
@@ -54,7 +51,7 @@ Report drag_report(const ReportOptions& o) {
     const DragMethod method = method_named(o.method);
     const DragHull h = prepared_hull();
     const bool feet = feet_design();
-    const double conversion = o.knots ? (feet ? KNOT_IN_FEET_PER_SECOND : KNOT_IN_METRES_PER_SECOND) : 1.0;
+    const double conversion = speed_conversion(h.units, o.knots ? 1 : 0);
     const std::string speed_unit = o.knots ? "kn" : (feet ? "ft/s" : "m/s");
     Report r;
     r.kind = "drag";

@@ -8,6 +8,10 @@ int unit_index(int units) { return units < 0 ? 0 : units > 3 ? 3 : units; }
 }  // namespace
 
 bool feet_units(int units) { return unit_index(units) >= 2; }
+double speed_conversion(int units, int speed_unit) {
+    if (speed_unit == 0) return 1.0;
+    return feet_units(units) ? 1.68889 : 0.514773;
+}
 double gravity(int units) { return feet_units(units) ? 32.0 : 9.8; }
 double kinematic_viscosity(int units) { return feet_units(units) ? 1.282e-5 : 1.191e-6; }
 const char* length_unit(int units) { return LENGTHS[unit_index(units)]; }

@@ -36,6 +36,8 @@ struct DragHull {
 };
 
 bool feet_units(int units);
+// v in m/s or ft/s for one unit of the speed setting: 1 for speed_unit 0, else a knot.
+double speed_conversion(int units, int speed_unit);
 // 9.8 or 32.0.
 double gravity(int units);
 // The kinematic viscosity of water: 1.191e-6 m^2/s or 1.282e-5 ft^2/s.

@@ -29,9 +29,6 @@ extern DragSettings drag_settings;
 // The hull record the methods read, as the pre-calculation (or a curve range value) left it.
 extern DragHull prepared_drag_hull;
 
-// v in m/s or ft/s for one unit of the speed setting.
-double speed_conversion(int units, int speed_unit);
-
 const DialogBox& speed_dialog();
 const DialogBox& shaft_dialog();
 const DialogBox& propeller_dialog();

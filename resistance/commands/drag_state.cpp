@@ -25,11 +25,6 @@ void write_on_text_screen(const std::string& text) { write_text(text); }
 
 }  // namespace
 
-double speed_conversion(int units, int speed_unit) {
-    if (speed_unit == 0) return 1.0;
-    return feet_units(units) ? 1.68889 : 0.514773;
-}
-
 void drag_precalculate() {
     if (hull.section_count <= 0 || hull.line_count <= 0) return;
     clear_drawing_area();

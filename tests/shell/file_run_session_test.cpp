@@ -59,8 +59,12 @@ TEST_F(FileRunSession, TheListingStaysInsideItsFrameAndGoesWithTheChoice) {
         std::istringstream rows(snap(shot));
         int r = 0;
         for (std::string line; std::getline(rows, line); ++r) {
-            if (r == 1) EXPECT_EQ(line.find_first_not_of(' ', 20), std::string::npos) << shot << ": " << line;
-            if (r == 2) EXPECT_EQ(line.substr(22, 30), LISTING_HEADING) << shot;
+            if (r == 1) {
+                EXPECT_EQ(line.find_first_not_of(' ', 20), std::string::npos) << shot << ": " << line;
+            }
+            if (r == 2) {
+                EXPECT_EQ(line.substr(22, 30), LISTING_HEADING) << shot;
+            }
             EXPECT_LE(line.size(), 79u) << shot << " row " << r << ": " << line;
         }
     }
