@@ -81,14 +81,22 @@ void evaluate(const Points& p, const float* b, const float* c, const float* d, c
     }
 }
 
-// Work space of the registry for the three coefficient arrays and a slope array.
+// Work space of the registry for the three coefficient arrays and a slope array. Values without
+// slopes go through the spline memo; the work space is asked for even when they are kept, so that
+// a registry without room fails the same way whether or not the spline was fitted before.
 int spline_with_work_space(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
                            float start_ratio, float end_ratio, float* slope) {
     if (n < 2 || n > SPLINE_MAX_POINTS || nq < 0 || nq > SPLINE_MAX_POINTS) return 0;
+    if (!x || !y || (nq > 0 && (!xq || !yq))) return 0;
     FarBlock block;
     if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
         show_geometry_message(SPLINE_HEAP_OVERFLOW);
         return 0;
+    }
+    const bool memo = slope == nullptr;
+    if (const int kept = memo ? recall_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio) : 0) {
+        release_far(block.data);
+        return kept;
     }
     float* work = static_cast<float*>(block.data);
     float* b = work;
@@ -98,6 +106,7 @@ int spline_with_work_space(const float* x, const float* y, int n, const float* x
     const int used = spline_fit(x, y, n, xq, yq, nq, start_ratio, end_ratio, b, c, d,
                                 slope ? slope : discarded);
     release_far(block.data);
+    if (memo) keep_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio, used);
     return used;
 }
 
@@ -119,20 +128,7 @@ int spline_fit(const float* x, const float* y, int n, const float* xq, float* yq
 
 int spline_values(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
                   float start_ratio, float end_ratio) {
-    if (n < 2 || n > SPLINE_MAX_POINTS || nq < 0 || nq > SPLINE_MAX_POINTS) return 0;
-    if (!x || !y || (nq > 0 && (!xq || !yq))) return 0;
-    // The work space is asked for even when the values are kept, so that a registry without room
-    // fails the same way whether or not the spline was fitted before.
-    FarBlock block;
-    if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
-        show_geometry_message(SPLINE_HEAP_OVERFLOW);
-        return 0;
-    }
-    release_far(block.data);
-    if (const int used = recall_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio)) return used;
-    const int used = spline_with_work_space(x, y, n, xq, yq, nq, start_ratio, end_ratio, nullptr);
-    keep_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio, used);
-    return used;
+    return spline_with_work_space(x, y, n, xq, yq, nq, start_ratio, end_ratio, nullptr);
 }
 
 int spline_values_slopes(const float* x, const float* y, int n, const float* xq, float* yq, int nq,

@@ -14,17 +14,6 @@ namespace {
 
 using namespace device_point_memo;
 
-TransformInputs inputs_of(const ViewSettings& s) {
-    TransformInputs in;
-    in.perspective = s.perspective_on;
-    in.translation_x = s.translation[0], in.translation_y = s.translation[1];
-    for (int i = 0; i < 9; ++i) in.rotation[i] = s.rotation[std::size_t(i)];
-    in.sin_elevation = s.sin_elevation, in.cos_elevation = s.cos_elevation;
-    in.eye_y = s.eye_y, in.eye_z = s.eye_z;
-    in.scale_x = s.scale_x, in.scale_y = s.scale_y, in.offset_x = s.offset_x, in.offset_y = s.offset_y;
-    return in;
-}
-
 // The rotation project_point will set for a perspective point is the one in place when the
 // angles it passes are the cached ones.
 bool rotation_in_place() {
@@ -39,6 +28,17 @@ void resize(std::size_t n) {
 }
 
 }  // namespace
+
+TransformInputs transform_inputs(const ViewSettings& s) {
+    TransformInputs in;
+    in.perspective = s.perspective_on;
+    in.translation_x = s.translation[0], in.translation_y = s.translation[1];
+    for (int i = 0; i < 9; ++i) in.rotation[i] = s.rotation[std::size_t(i)];
+    in.sin_elevation = s.sin_elevation, in.cos_elevation = s.cos_elevation;
+    in.eye_y = s.eye_y, in.eye_z = s.eye_z;
+    in.scale_x = s.scale_x, in.scale_y = s.scale_y, in.offset_x = s.offset_x, in.offset_y = s.offset_y;
+    return in;
+}
 
 void prefetch_device_points(const float* x, const float* y, const float* z, int count, int code) {
     resize(0);
@@ -63,6 +63,6 @@ void prefetch_device_points(const float* x, const float* y, const float* z, int 
         default: memo.u[k] = y[k], memo.v[k] = z[k], memo.t[k] = -x[k]; break;
         }
     }
-    world_to_device_lanes(inputs_of(view), memo.u.data(), memo.v.data(), memo.t.data(), memo.du.data(),
+    world_to_device_lanes(transform_inputs(view), memo.u.data(), memo.v.data(), memo.t.data(), memo.du.data(),
                           memo.dv.data(), count);
 }

@@ -17,6 +17,10 @@
 // AVX2; otherwise the transform works each point as it comes.
 void prefetch_device_points(const float* x, const float* y, const float* z, int count, int code);
 
+struct TransformInputs;
+// What the lanes read of a view.
+TransformInputs transform_inputs(const ViewSettings& view);
+
 namespace device_point_memo {
 
 // The bytes of the view settings from scale_x to the translation across the view.

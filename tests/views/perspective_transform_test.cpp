@@ -128,17 +128,6 @@ TEST_F(PerspectiveTransform, CoordinatesAtAndNearZero) {
             }
 }
 
-// The inputs of the lanes, read from the view as it stands.
-TransformInputs inputs_of(const ViewSettings& s) {
-    TransformInputs in;
-    in.perspective = s.perspective_on;
-    in.translation_x = s.translation[0], in.translation_y = s.translation[1];
-    for (int i = 0; i < 9; ++i) in.rotation[i] = s.rotation[std::size_t(i)];
-    in.sin_elevation = s.sin_elevation, in.cos_elevation = s.cos_elevation, in.eye_y = s.eye_y, in.eye_z = s.eye_z;
-    in.scale_x = s.scale_x, in.scale_y = s.scale_y, in.offset_x = s.offset_x, in.offset_y = s.offset_y;
-    return in;
-}
-
 bool same_bits(DevicePoint a, DevicePoint b) {
     return std::bit_cast<uint32_t>(a.u) == std::bit_cast<uint32_t>(b.u) &&
            std::bit_cast<uint32_t>(a.v) == std::bit_cast<uint32_t>(b.v);
@@ -160,7 +149,7 @@ protected:
             u[k] = k % 97 == 0 ? 1.0e-36f : any(-4.0f, 4.0f), v[k] = any(-3.0f, 3.0f);
             t[k] = one_translation ? -7.25f : -any(-2.0f, 30.0f);
         }
-        world_to_device_lanes(inputs_of(vs), u.data(), v.data(), t.data(), du.data(), dv.data(), count);
+        world_to_device_lanes(transform_inputs(vs), u.data(), v.data(), t.data(), du.data(), dv.data(), count);
         int differing = 0;
         for (int k = 0; k < count; ++k) {
             vs.translation[2] = t[k];
