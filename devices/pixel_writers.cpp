@@ -55,6 +55,21 @@ void write_pixels_ega_mono(int byte_column, int row, int mask) { write_one_bit(b
 void write_pixels_planar(int byte_column, int row, int mask) { write_colour(byte_column, row, mask, 0x0F); }
 void write_pixels_256(int byte_column, int row, int mask) { write_colour(byte_column, row, mask, 0xFF); }
 
+bool direct_pixels(DirectPixels& out) {
+    const auto writer = current_device.ops.write_pixels;
+    const bool one_bit =
+        writer == write_pixels_cga || writer == write_pixels_hercules || writer == write_pixels_ega_mono;
+    const int colour_bits = writer == write_pixels_planar ? 0x0F : writer == write_pixels_256 ? 0xFF : 0;
+    if (!one_bit && colour_bits == 0) return false;
+    Framebuffer& frame = host().frame;
+    if (frame.pixels.empty()) return false;
+    out.first = frame.pixels.data();
+    out.width = frame.width(), out.height = frame.height();
+    out.value = one_bit ? uint8_t(1) : uint8_t(current_device.colour & colour_bits);
+    out.x_or = current_device.xor_drawing;
+    return true;
+}
+
 void no_move(float, float) {}
 void no_action() {}
 void no_colour(int) {}

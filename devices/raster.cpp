@@ -5,19 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "devices/graphics_device.h"
+#include "devices/screen_operations.h"
 
 namespace {
-
-// Mapped reals are clamped to this before truncation: far beyond any device, and small enough
-// that line arithmetic on two such points cannot overflow 64 bits.
-constexpr float COORDINATE_LIMIT = 1073741824.0f;  // 2^30
-
-int truncate_clamped(float value) {
-    if (std::isnan(value)) return 0;
-    return int(std::clamp(value, -COORDINATE_LIMIT, COORDINATE_LIMIT));
-}
 
 // One byte of the current pen: thick lines also set each pixel's left neighbour (CGA and
 // Hercules) or repeat the byte on the next row (EGA-mono, MCGA and Hercules).
@@ -49,12 +42,8 @@ void visible_steps(int64_t y0, int sy, int64_t steps, int64_t& from, int64_t& to
     }
 }
 
-}  // namespace
-
-int device_column(float u) { return current_device.viewport_x + truncate_clamped(u); }
-int device_row(float v) { return current_device.viewport_height - truncate_clamped(v); }
-
-void draw_span(int x_from, int x_to, int row) {
+// Pixels x_from..x_to of one row through the device's writer, a byte at a time.
+void byte_span(int x_from, int x_to, int row) {
     const DeviceState& d = current_device;
     if (row <= d.viewport_y || row >= d.viewport_height) return;
     if (x_from > x_to) std::swap(x_from, x_to);
@@ -73,21 +62,60 @@ void draw_span(int x_from, int x_to, int row) {
     put_byte(last, row, right_mask & style);
 }
 
-void draw_column(int column, int row_from, int row_to, int mask) {
-    const DeviceState& d = current_device;
-    if (column <= d.viewport_x || column >= d.viewport_width) return;
-    if (row_from > row_to) std::swap(row_from, row_to);
-    row_from = std::max(row_from, d.viewport_y + 1);
-    row_to = std::min(row_to, d.viewport_height - 1);
-    int step = 1;
-    if (d.pen_style == PEN_DOTTED) {
-        step = 2;
-        row_from += row_from & 1;
+// The pen every device has: bytes under a mask through its writer.
+struct ByteWriter {
+    void span(int x_from, int x_to, int row) const { byte_span(x_from, x_to, row); }
+    // A pixel of a mostly vertical walk, whose row is inside the viewport already.
+    void pixel(int column, int row) const {
+        const DeviceState& d = current_device;
+        if (column > d.viewport_x && column < d.viewport_width) put_byte(column >> 3, row, 0x80 >> (column & 7));
     }
-    for (int row = row_from; row <= row_to; row += step) put_byte(column >> 3, row, mask);
-}
+};
 
-void draw_line(int x0, int y0, int x1, int y1) {
+// The screens' pen: each pixel set in the frame as the screen's writer sets it under a one-pixel
+// mask, without a call per byte. The thick pen also sets neighbours, so it keeps the writer.
+class FramePen {
+public:
+    bool ready() {
+        const DeviceState& d = current_device;
+        if (d.pen_style == PEN_THICK || !direct_pixels(px_)) return false;
+        dotted_ = d.pen_style == PEN_DOTTED;
+        // Strictly inside the viewport, and on the frame.
+        left_ = std::max(d.viewport_x + 1, 0), right_ = std::min(d.viewport_width - 1, px_.width - 1);
+        top_ = std::max(d.viewport_y + 1, 0), bottom_ = std::min(d.viewport_height - 1, px_.height - 1);
+        return true;
+    }
+    void span(int x_from, int x_to, int row) const {
+        if (row < top_ || row > bottom_) return;
+        if (x_from > x_to) std::swap(x_from, x_to);
+        // A dotted span sets the odd pixels (mask 55h); a single pixel is solid.
+        const int step = dotted_ && x_to > x_from ? 2 : 1;
+        x_from = std::max(x_from, left_);
+        x_to = std::min(x_to, right_);
+        if (x_from > x_to) return;
+        uint8_t* line = row_start(row);
+        if (step == 1 && !px_.x_or) {
+            std::memset(line + x_from, px_.value, std::size_t(x_to - x_from + 1));
+            return;
+        }
+        if (step == 2) x_from |= 1;
+        for (int x = x_from; x <= x_to; x += step) set(line[x]);
+    }
+    void pixel(int column, int row) const {
+        if (column >= left_ && column <= right_ && row >= top_ && row <= bottom_) set(row_start(row)[column]);
+    }
+
+private:
+    uint8_t* row_start(int row) const { return px_.first + std::size_t(row) * std::size_t(px_.width); }
+    void set(uint8_t& p) const { p = px_.x_or ? uint8_t(p ^ px_.value) : px_.value; }
+
+    DirectPixels px_;
+    bool dotted_ = false;
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+};
+
+template <class Pen>
+void walk_line(int x0, int y0, int x1, int y1, const Pen& pen) {
     const int64_t dx = std::llabs(int64_t(x1) - x0), dy = std::llabs(int64_t(y1) - y0);
     const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
     int64_t from = 0, to = -1;
@@ -103,7 +131,7 @@ void draw_line(int x0, int y0, int x1, int y1) {
         int64_t next = dy == 0 ? 0 : (from * dx + half) / dy, rest = dy == 0 ? 0 : (from * dx + half) % dy;
         for (int64_t n = from; n <= to; ++n) {
             const int64_t last = n == dy ? dx : next;
-            draw_span(int(x0 + sx * first), int(x0 + sx * last), int(y0 + sy * n));
+            pen.span(int(x0 + sx * first), int(x0 + sx * last), int(y0 + sy * n));
             first = next + 1;
             next += step, rest += step_rest;
             if (rest >= dy) next += 1, rest -= dy;
@@ -111,21 +139,48 @@ void draw_line(int x0, int y0, int x1, int y1) {
         return;
     }
     // Mostly vertical: one pixel per row; column j of the walk has wrapped ceil((j dx - half) / dy)
-    // times (never fewer than 0), at most once more from one row to the next as dx <= dy.
+    // times (never fewer than 0), at most once more from one row to the next as dx <= dy. The
+    // rows are inside the viewport already, and a dotted pen leaves the odd ones.
     const int64_t half = dy / 2;
     visible_steps(y0, sy, dy, from, to);
     if (from > to) return;
-    // Each pixel as draw_column would set it alone: the rows are inside the viewport already, and
-    // a dotted pen leaves the odd rows.
-    const DeviceState& d = current_device;
-    const bool dotted = d.pen_style == PEN_DOTTED;
+    const bool dotted = current_device.pen_style == PEN_DOTTED;
     int64_t reach = from * dx - half;
     int64_t wraps = dy == 0 ? 0 : ceil_div(reach, dy);
     for (int64_t j = from; j <= to; ++j) {
-        const int column = int(x0 + sx * wraps), row = int(y0 + sy * j);
-        if (column > d.viewport_x && column < d.viewport_width && !(dotted && (row & 1)))
-            put_byte(column >> 3, row, 0x80 >> (column & 7));
+        const int row = int(y0 + sy * j);
+        if (!(dotted && (row & 1))) pen.pixel(int(x0 + sx * wraps), row);
         reach += dx;
         if (dy != 0 && reach > wraps * dy) ++wraps;
     }
+}
+
+}  // namespace
+
+void draw_span(int x_from, int x_to, int row) {
+    if (FramePen pen; pen.ready())
+        pen.span(x_from, x_to, row);
+    else
+        byte_span(x_from, x_to, row);
+}
+
+void draw_column(int column, int row_from, int row_to, int mask) {
+    const DeviceState& d = current_device;
+    if (column <= d.viewport_x || column >= d.viewport_width) return;
+    if (row_from > row_to) std::swap(row_from, row_to);
+    row_from = std::max(row_from, d.viewport_y + 1);
+    row_to = std::min(row_to, d.viewport_height - 1);
+    int step = 1;
+    if (d.pen_style == PEN_DOTTED) {
+        step = 2;
+        row_from += row_from & 1;
+    }
+    for (int row = row_from; row <= row_to; row += step) put_byte(column >> 3, row, mask);
+}
+
+void draw_line(int x0, int y0, int x1, int y1) {
+    if (FramePen pen; pen.ready())
+        walk_line(x0, y0, x1, y1, pen);
+    else
+        walk_line(x0, y0, x1, y1, ByteWriter{});
 }

@@ -2,6 +2,11 @@
 // strictly inside the viewport, in the current pen style and drawing mode.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
+#include "devices/graphics_device.h"
+
 // An integer Bresenham along the longer axis: a mostly horizontal line is written as one span per
 // row, any other as one-pixel columns. The walk is limited to the viewport before it starts, so
 // that a line reaching far off the screen costs no more than one that stays on it.
@@ -14,5 +19,16 @@ void draw_column(int column, int row_from, int row_to, int mask);
 
 // Device co-ordinates of a mapped point: the viewport origin plus the truncated u, and the
 // viewport height less the truncated v. Reals beyond the integer range are clamped first.
-int device_column(float u);
-int device_row(float v);
+// Inline: every point drawn on a screen asks for both.
+namespace raster_detail {
+// Far beyond any device, and small enough that line arithmetic on two such points cannot
+// overflow 64 bits.
+inline constexpr float COORDINATE_LIMIT = 1073741824.0f;  // 2^30
+inline int truncate_clamped(float value) {
+    if (std::isnan(value)) return 0;
+    return int(std::clamp(value, -COORDINATE_LIMIT, COORDINATE_LIMIT));
+}
+}  // namespace raster_detail
+
+inline int device_column(float u) { return current_device.viewport_x + raster_detail::truncate_clamped(u); }
+inline int device_row(float v) { return current_device.viewport_height - raster_detail::truncate_clamped(v); }

@@ -1,6 +1,7 @@
 // The screen devices' operations and the pixel writers of each video memory layout.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 void screen_move_to(float u, float v);
@@ -26,6 +27,17 @@ void write_pixels_hercules(int byte_column, int row, int mask);
 void write_pixels_ega_mono(int byte_column, int row, int mask);
 void write_pixels_planar(int byte_column, int row, int mask);
 void write_pixels_256(int byte_column, int row, int mask);
+
+// The screen's frame as the raster may set it pixel by pixel, exactly as the writer above would
+// under a one-pixel mask: one byte per pixel, rows of `width` bytes from `first`, each pixel set
+// to `value` or XORed with it. Filled only when the current device writes with one of them.
+struct DirectPixels {
+    uint8_t* first = nullptr;
+    int width = 0, height = 0;
+    uint8_t value = 0;
+    bool x_or = false;
+};
+bool direct_pixels(DirectPixels& out);
 
 // Operations a device does not need.
 void no_move(float u, float v);

@@ -2,6 +2,8 @@
 // and lines reaching far off the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -177,6 +179,48 @@ TEST_F(Raster, ThickPenDoublesPixelsOnTwoColourCards) {
     current_device.ops.set_colour(3);
     draw_span(21, 21, 50);
     EXPECT_EQ(lit(), (Pixels{{20, 50}, {21, 50}, {20, 51}, {21, 51}}));
+}
+
+// The screens' lines and spans set pixels in the frame themselves; a writer the raster does not
+// know takes every byte through the device's writer. Both must leave the same frame, for every
+// memory layout, pen, colour, drawing mode and viewport, on and far off the screen.
+void (*wrapped_writer)(int, int, int) = nullptr;
+void through_the_writer(int byte_column, int row, int mask) { wrapped_writer(byte_column, row, mask); }
+
+TEST_F(Raster, FramePenLeavesTheFrameTheDevicesWriterLeaves) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> coord(-200, 900), colour(0, 255), coin(0, 1);
+    for (int slot : {1, 3, 7, 9}) {
+        for (int style : {PEN_SOLID, PEN_DOTTED, PEN_NORMAL}) {
+            open(slot);
+            const bool viewport = coin(rng), x_or = coin(rng);
+            // Every fourth line long, the others short as a drawing's segments are.
+            std::vector<std::array<int, 5>> strokes;
+            for (int n = 0; n < 200; ++n) {
+                const int x0 = coord(rng), y0 = coord(rng);
+                const int reach = n % 4 == 0 ? 1000 : 12;
+                strokes.push_back({x0, y0, x0 + coord(rng) % reach, y0 + coord(rng) % reach, colour(rng)});
+            }
+            std::vector<uint8_t> frames[2];
+            for (int pass = 0; pass < 2; ++pass) {
+                frame().reset(frame().mode);
+                wrapped_writer = current_device.ops.write_pixels;
+                if (pass == 1) current_device.ops.write_pixels = through_the_writer;
+                set_viewport(viewport);
+                current_device.pen_style = style, current_device.xor_drawing = x_or;
+                for (const auto& [x0, y0, x1, y1, c] : strokes) {
+                    current_device.colour = c;
+                    draw_line(x0, y0, x1, y1);
+                    draw_span(x0, x1, y1 + 240);
+                }
+                frames[pass] = frame().pixels;
+                current_device.ops.write_pixels = wrapped_writer;
+            }
+            ASSERT_EQ(frames[0], frames[1]) << "slot " << slot << " style " << style << " viewport " << viewport
+                                            << " xor " << x_or;
+            EXPECT_NE(std::count(frames[0].begin(), frames[0].end(), 0), std::ptrdiff_t(frames[0].size()));
+        }
+    }
 }
 
 }  // namespace
