@@ -9,6 +9,7 @@
 
 #include "devices/graphics_device.h"
 #include "devices/screen_operations.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -114,6 +115,33 @@ private:
     int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
 };
 
+// What a frame pen is set up from; a drawing hands on thousands of short lines in one pen, so the
+// pen is set up again only when one of these has changed.
+struct PenInputs {
+    void (*writer)(int, int, int) = nullptr;
+    const uint8_t* pixels = nullptr;
+    int frame_width = 0, frame_height = 0, colour = 0, pen_style = 0;
+    int viewport_x = 0, viewport_y = 0, viewport_width = 0, viewport_height = 0;
+    bool x_or = false;
+    bool operator==(const PenInputs&) const = default;
+};
+
+// The frame pen for the current device and pen, or nullptr where the device's writer must draw.
+const FramePen* frame_pen() {
+    static PenInputs kept;
+    static FramePen pen;
+    static bool usable = false;
+    const DeviceState& d = current_device;
+    const Framebuffer& frame = host().frame;
+    const PenInputs now{d.ops.write_pixels, frame.pixels.data(), frame.width(), frame.height(), d.colour, d.pen_style,
+                        d.viewport_x, d.viewport_y, d.viewport_width, d.viewport_height, d.xor_drawing};
+    if (!(now == kept) || now.pixels == nullptr) {
+        kept = now;
+        usable = pen.ready();
+    }
+    return usable ? &pen : nullptr;
+}
+
 template <class Pen>
 void walk_line(int x0, int y0, int x1, int y1, const Pen& pen) {
     const int64_t dx = std::llabs(int64_t(x1) - x0), dy = std::llabs(int64_t(y1) - y0);
@@ -158,8 +186,8 @@ void walk_line(int x0, int y0, int x1, int y1, const Pen& pen) {
 }  // namespace
 
 void draw_span(int x_from, int x_to, int row) {
-    if (FramePen pen; pen.ready())
-        pen.span(x_from, x_to, row);
+    if (const FramePen* pen = frame_pen())
+        pen->span(x_from, x_to, row);
     else
         byte_span(x_from, x_to, row);
 }
@@ -179,8 +207,8 @@ void draw_column(int column, int row_from, int row_to, int mask) {
 }
 
 void draw_line(int x0, int y0, int x1, int y1) {
-    if (FramePen pen; pen.ready())
-        walk_line(x0, y0, x1, y1, pen);
+    if (const FramePen* pen = frame_pen())
+        walk_line(x0, y0, x1, y1, *pen);
     else
         walk_line(x0, y0, x1, y1, ByteWriter{});
 }

@@ -15,6 +15,7 @@
 #include "views/drawing_context.h"
 #include "views/hull_drawing.h"
 #include "views/line_groups.h"
+#include "views/point_run.h"
 #include "views/project_point.h"
 #include "views/section_drawing.h"
 #include "views/shaded_surface.h"
@@ -47,8 +48,10 @@ void perspective_stem(const PerspectiveRequest& r, int code) {
     const QuickReal w = hull.y_offset[hull.stem_line][1];
     const QuickReal x0 = hull.section_x[0];
     use_layer('S', 0);
+    static PointRun run;
+    run.clear();
     for_each_side(r, [&](float side) {
-        pen_up();
+        run.pen_up();
         TangentCarry carry;
         for (int i = 1; i < hull.line_count; ++i) {
             if (!line_exists_at(i, 0)) continue;
@@ -59,10 +62,11 @@ void perspective_stem(const PerspectiveRequest& r, int code) {
                 const QuickReal t = float(k) / 10.0f;
                 const QuickReal y = curve_y(c, hull.y_offset[i][0], t);
                 const QuickReal z = curve_z(c, hull.z_offset[i][0], t);
-                project_point(quick_sub(x0, y), quick_mul(side, w), z, code);
+                run.add(quick_sub(x0, y), quick_mul(side, w), z);
             }
         }
     });
+    run.draw(code);
 }
 
 // The side whose section numbers face the viewer.
