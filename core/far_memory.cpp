@@ -1,9 +1,17 @@
 // The allocation registry: a table of block owners over a byte budget.
 #include "core/far_memory.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 namespace {
+
+// Drawings ask for their working blocks (a contour grid is several hundred kilobytes) and give
+// them back on every redraw; the C library would hand the freed top of the heap back to the
+// system each time and fault every page in again on the next redraw. It keeps up to this much.
+constexpr int KEPT_FREE_BYTES = 64 << 20;
+const bool heap_kept = mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES) == 1;
 
 struct Registry {
     FarBlock* owners[REGISTRY_ENTRIES] = {};
