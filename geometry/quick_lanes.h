@@ -77,7 +77,35 @@ QUICK_LANE I lead_of(U m) {
     return 142 - I(U(f) >> 23);
 }
 
+QUICK_LANE bool every_lane(I mask) { return __builtin_ia32_movmskps256(F(mask)) == 0xFF; }
+
+// Operands whose exponent fields lie in 17..253, or that are zero, add as singles do once each is
+// cut to the grid of the larger one's sixteenth significant bit: the grid is where the quick sum
+// truncates the smaller operand, the exact sum or difference of two grid values has at most 17
+// significant bits (so the single adds it exactly, and cutting it to 16 bits is the quick sum's
+// truncation), no sum reaches the overflow and no difference the underflow, and a zero lies more
+// than 16 places below any other operand, so it adds nothing, as in the quick sum.
+QUICK_LANE I inside_plain_range(U a) {
+    const I e = exponent(a);
+    return ((e >= 17) & (e <= 253)) | ((a & 0x7FFFFFFFu) == 0);
+}
+
+// a cut to the grid of a sum whose larger operand has exponent field `top`; nothing when it lies
+// 16 or more places below.
+QUICK_LANE U on_grid(U a, I top) {
+    const U d = U(top - exponent(a));
+    return pick(d >= 16, splat(0), a & (splat(0xFFFFFF00u) << d));
+}
+
+QUICK_LANE U add_as_singles(U a, U b) {
+    const I ea = exponent(a), eb = exponent(b);
+    const I top = I(pick(ea > eb, U(ea), U(eb)));
+    const U sum = U(F(on_grid(a, top)) + F(on_grid(b, top))) & 0xFFFFFF00u;
+    return pick((sum & 0x7FFFFFFFu) == 0, splat(0), sum);  // an exact zero is +0
+}
+
 QUICK_LANE U add(U a, U b) {
+    if (every_lane(inside_plain_range(a) & inside_plain_range(b))) return add_as_singles(a, b);
     const I ka = I((a >> 8) & 0x7FFFFFu), kb = I((b >> 8) & 0x7FFFFFu);
     const I swap = kb > ka;  // the larger magnitude leads; a leads a tie
     const U big = pick(swap, b, a), small = pick(swap, a, b);

@@ -63,6 +63,32 @@ TEST_F(QuickLanes, MillionRandomPairsMatchTheScalarRoutines) {
     }
 }
 
+// Groups whose operands all lie well inside the range, or are zero, add by a shorter path: pairs
+// from 0 to 20 binary places apart, near both ends of that range, and exact zeros of either sign;
+// then groups where one pair lies at the edges of that range, with a zero or a near partner.
+TEST_F(QuickLanes, PairsWellInsideTheRangeMatchTheScalarRoutines) {
+    std::mt19937 rng(7u);
+    std::vector<float> a(1000003), b(a.size());
+    const auto operand = [&](uint32_t field) {
+        if (rng() % 16u == 0) return quick_operands::real(rng() & 0x80000000u);
+        return quick_operands::real((rng() & 0x80000000u) | (field << 23) | (rng() & 0x7FFFFFu));
+    };
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const uint32_t ends[] = {17u + rng() % 8u, 233u + rng() % 21u, 100u + rng() % 60u};
+        const uint32_t field = ends[rng() % 3u], apart = rng() % 21u;
+        const uint32_t other = field - apart >= 17u ? field - apart : field + apart;
+        a[k] = operand(field), b[k] = operand(other > 253u ? 253u : other);
+        if (rng() & 1u) std::swap(a[k], b[k]);
+    }
+    for (const Routine& r : ROUTINES) EXPECT_EQ(mismatches(r, a, b), 0) << r.name;
+    const uint32_t edges[] = {13, 14, 15, 16, 17, 18, 252, 253, 254, 255};
+    for (std::size_t k = 0; k < a.size(); k += 8) {
+        const uint32_t field = edges[rng() % 10u];
+        a[k] = operand(field), b[k] = rng() & 1u ? quick_operands::real(rng() & 0x80000000u) : operand(field);
+    }
+    for (const Routine& r : ROUTINES) EXPECT_EQ(mismatches(r, a, b), 0) << r.name << " at the edges";
+}
+
 TEST_F(QuickLanes, EverySignificandAtSeveralExponentsMatchesTheScalarRoutines) {
     std::vector<float> a, b;
     for (uint32_t field : quick_operands::SWEEP_FIELDS)
