@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "devices/graphics_device.h"
+#include "devices/screen_operations.h"
 #include "devices/text_cells.h"
 #include "views/project_point.h"
 #include "views/view_transform.h"
@@ -17,6 +18,11 @@ class DevicePointTarget : public PointTarget {
 public:
     void pen_up() override { current_device.ops.pen_up(); }
     void draw(float u, float v) override { current_device.ops.draw_to(u, v); }
+    bool draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count, int count) override {
+        if (current_device.ops.draw_to != screen_draw_to) return false;
+        screen_draw_mapped_run(du, dv, lifts, lift_count, count);
+        return true;
+    }
 };
 
 DevicePointTarget device_points;

@@ -206,6 +206,25 @@ void draw_column(int column, int row_from, int row_to, int mask) {
     for (int row = row_from; row <= row_to; row += step) put_byte(column >> 3, row, mask);
 }
 
+void draw_joined(int x_start, int y_start, const int* x, const int* y, const unsigned char* joined, int count) {
+    const FramePen* pen = frame_pen();
+    const DeviceState& d = current_device;
+    const bool repeat_is_idle = !d.xor_drawing && d.pen_style != PEN_DOTTED;
+    int from_x = x_start, from_y = y_start;
+    bool line_ends_here = false;
+    for (int k = 0; k < count; ++k) {
+        const bool repeat = line_ends_here && x[k] == from_x && y[k] == from_y;
+        if (joined[k] && !(repeat && repeat_is_idle)) {
+            if (pen)
+                walk_line(from_x, from_y, x[k], y[k], *pen);
+            else
+                walk_line(from_x, from_y, x[k], y[k], ByteWriter{});
+        }
+        line_ends_here = joined[k];
+        from_x = x[k], from_y = y[k];
+    }
+}
+
 void draw_line(int x0, int y0, int x1, int y1) {
     if (const FramePen* pen = frame_pen())
         walk_line(x0, y0, x1, y1, *pen);

@@ -11,6 +11,11 @@
 // row, any other as one-pixel columns. The walk is limited to the viewport before it starts, so
 // that a line reaching far off the screen costs no more than one that stays on it.
 void draw_line(int x0, int y0, int x1, int y1);
+// Points k < count in one pen with nothing drawn between them: where joined[k], a line from the
+// point before (from (x_start, y_start) for the first) to point k. A line of no length that
+// repeats the end of the line just drawn is left out where that changes nothing (a solid pen that
+// does not XOR).
+void draw_joined(int x_start, int y_start, const int* x, const int* y, const unsigned char* joined, int count);
 // Pixels x_from..x_to of one row, a byte at a time; dotted (mask 55h) when longer than one pixel.
 void draw_span(int x_from, int x_to, int row);
 // One byte (mask) at every row from row_from to row_to of one byte column; every other row, from

@@ -3,6 +3,7 @@
 #include "devices/screen_operations.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "devices/graphics_device.h"
 #include "devices/raster.h"
@@ -65,6 +66,26 @@ void screen_draw_to(float u, float v) {
         draw_line(d.point_x, d.point_y, x, y);
     d.point_x = x;
     d.point_y = y;
+}
+
+void screen_draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count, int count) {
+    static std::vector<int> xs, ys;
+    static std::vector<unsigned char> joined;
+    xs.resize(std::size_t(count)), ys.resize(std::size_t(count)), joined.resize(std::size_t(count));
+    int lift = 0;
+    for (int k = 0; k < count; ++k) {
+        for (; lift < lift_count && lifts[lift] == std::size_t(k); ++lift) d.ops.pen_up();
+        xs[std::size_t(k)] = device_column(du[k]), ys[std::size_t(k)] = device_row(dv[k]);
+        // A point after a lifted pen only moves it; the others draw from the current point.
+        joined[std::size_t(k)] = !d.pen_is_up;
+        d.pen_is_up = false;
+    }
+    draw_joined(d.point_x, d.point_y, xs.data(), ys.data(), joined.data(), count);
+    if (count > 0) {
+        d.text_u = du[count - 1], d.text_v = dv[count - 1];
+        d.point_x = xs[std::size_t(count - 1)], d.point_y = ys[std::size_t(count - 1)];
+    }
+    for (; lift < lift_count; ++lift) d.ops.pen_up();
 }
 
 void screen_open() {

@@ -1,6 +1,7 @@
 // The screen devices' operations and the pixel writers of each video memory layout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,9 @@ void screen_clear();
 void screen_set_colour(int role);
 void screen_pen_up();
 void screen_draw_text(std::string_view text);
+// What screen_draw_to does for each point of a run whose device reals are known already, with the
+// device's pen_up before point lifts[i]; the lines are drawn in one pen, set up once.
+void screen_draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count, int count);
 
 // Hercules drives its own card: open, close, colour (the pen style is the role) and pen-up.
 void hercules_open();

@@ -231,12 +231,7 @@ void hand_on(const LevelStream& s, QuickReal side, int code) {
     static std::vector<QuickReal> sided;
     sided.resize(s.y.size());
     for (std::size_t k = 0; k < s.y.size(); ++k) sided[k] = quick_mul(s.y[k], side);
-    prefetch_device_points(s.x.data(), sided.data(), s.z.data(), int(s.x.size()), code);
-    std::size_t lift = 0;
-    for (std::size_t k = 0; k <= s.x.size(); ++k) {
-        for (; lift < s.lifts.size() && s.lifts[lift] == k; ++lift) pen_up();
-        if (k < s.x.size()) project_point(s.x[k], sided[k], s.z[k], code);
-    }
+    project_run(s.x.data(), sided.data(), s.z.data(), s.lifts.data(), int(s.lifts.size()), int(s.x.size()), code);
 }
 
 // The tracing of the levels over one built grid.

@@ -3,6 +3,7 @@
 // the drawing lifted it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class PointRun {
@@ -16,6 +17,5 @@ public:
 
 private:
     std::vector<float> x_, y_, z_;
-    std::vector<char> lift_;  // per point: lift the pen before it
-    bool lift_next_ = false;
+    std::vector<std::size_t> lifts_;  // the pen is lifted before these points
 };

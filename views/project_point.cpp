@@ -3,6 +3,7 @@
 
 #include "hydrostatics/float_condition.h"
 #include "views/capture_lists.h"
+#include "views/device_point_memo.h"
 #include "views/view_transform.h"
 
 CaptureLists capture_lists;
@@ -44,6 +45,25 @@ void set_vertex_target(VertexTarget* target) { current_vertices = target; }
 
 void pen_up() {
     if (current_target) current_target->pen_up();
+}
+
+void project_run(const float* x, const float* y, const float* z, const std::size_t* lifts, int lift_count, int count,
+                 int code) {
+    prefetch_device_points(x, y, z, count, code);
+    device_point_memo::Memo& memo = device_point_memo::memo;
+    if (count > 0 && current_target && memo.u.size() == std::size_t(count) &&
+        current_target->draw_mapped_run(memo.du.data(), memo.dv.data(), lifts, lift_count, count)) {
+        memo.next = memo.u.size();
+        // The view as the last point's projection leaves it.
+        if (code == PERSPECTIVE)
+            set_rotation(0.0f, 0.0f, -x[count - 1], float_condition.pitch, view_settings.azimuth, view_settings.roll);
+        return;
+    }
+    int lift = 0;
+    for (int k = 0; k <= count; ++k) {
+        for (; lift < lift_count && lifts[lift] == std::size_t(k); ++lift) pen_up();
+        if (k < count) project_point(x[k], y[k], z[k], code);
+    }
 }
 
 void project_point(float x, float y, float z, int code) {

@@ -149,16 +149,10 @@ void draw_section_points(int section, const SectionPoints& points, float side, i
     static std::vector<QuickReal> xs, ys;
     xs.resize(points.y.size()), ys.resize(points.y.size());
     for (std::size_t k = 0; k < points.y.size(); ++k) place(section, points.y[k], side, xs[k], ys[k]);
-    prefetch_device_points(xs.data(), ys.data(), points.z.data(), int(xs.size()), code);
-    std::size_t next_run = 0;
-    for (std::size_t k = 0; k < points.y.size(); ++k) {
-        if (next_run < points.run_start.size() && points.run_start[next_run] == k) {
-            pen_up();
-            ++next_run;
-        }
-        project_point(xs[k], ys[k], points.z[k], code);
-    }
-    pen_up();
+    static std::vector<std::size_t> lifts;
+    lifts = points.run_start;
+    lifts.push_back(points.y.size());
+    project_run(xs.data(), ys.data(), points.z.data(), lifts.data(), int(lifts.size()), int(xs.size()), code);
 }
 
 void draw_frame_outline(int section, float skin_thickness, float side, int code) {
