@@ -15,7 +15,7 @@
 #include "geometry/quick_below.h"
 #include "geometry/stem.h"
 #include "views/capture_lists.h"
-#include "views/device_point_memo.h"
+#include "views/point_run.h"
 #include "views/project_point.h"
 #include "views/view_options.h"
 
@@ -37,15 +37,29 @@ struct Trace {
     QuickReal x_lim = 0;
     InterpolatedLine fit;
     float *x = nullptr, *y = nullptr, *z = nullptr, *ty = nullptr, *tz = nullptr;
+    // Where a side's points gather to go to the view as one run; the recording modes, whose
+    // tangents follow the capture count point by point, hand each point on as it comes.
+    PointRun* run = nullptr;
 };
 
 // Hands a point on; in the recording modes its tangent goes first to the index the point will
 // take. A full capture list takes no more points and no more tangents.
 void hand_on(const Trace& t, QuickReal x, QuickReal y, QuickReal z, const QuickReal* tangent) {
+    if (t.run) {
+        t.run->add(x, y, z);
+        return;
+    }
     const int at = capture_lists.counter;
     if (t.recording && tangent && t.tangent_out[0] && at >= 0 && at < CAPTURE_CAPACITY)
         for (int k = 0; k < 3; ++k) t.tangent_out[k][at] = tangent[k];
     project_point(x, y, z, t.mode);
+}
+
+void lift_pen(const Trace& t) {
+    if (t.run)
+        t.run->pen_up();
+    else
+        pen_up();
 }
 
 QuickReal side_value(QuickReal side, QuickReal y) { return quick_mul(side, y); }
@@ -138,8 +152,7 @@ void transom_edge(const Trace& t, QuickReal side) {
 }
 
 // The sided half-breadths of the points the loop of trace_side hands on after the stem arc (from
-// index `first`), worked out once for the loop and ahead for the screen; those past the transom
-// cut or the end of the line are simply not asked for.
+// index `first`), worked out once for the loop.
 struct SidedPoints {
     int first = 0;
     std::vector<QuickReal> y;
@@ -153,13 +166,12 @@ const SidedPoints& side_points(const Trace& t, QuickReal side, QuickReal side_fi
     for (int i = p.first; i < t.fit.count; ++i)
         p.y[std::size_t(i - p.first)] =
             side_value(t.switch_index >= 0 && i > t.switch_index ? side_first : side, t.y[i]);
-    prefetch_device_points(t.x + p.first, p.y.data(), t.z + p.first, int(p.y.size()), t.mode);
     return p;
 }
 
 // Returns the side the trace ended on: side_first once the switch has been passed.
 QuickReal trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
-    pen_up();
+    lift_pen(t);
     QuickReal s = side;
     const QuickReal arc_end = stem_arc(t, s);
     const SidedPoints& sided = side_points(t, s, side_first, arc_end);
@@ -180,7 +192,7 @@ QuickReal trace_side(const Trace& t, QuickReal side, QuickReal side_first) {
         const QuickReal y = i >= sided.first ? sided.y[std::size_t(i - sided.first)] : side_value(s, t.y[i]);
         hand_on(t, x, y, t.z[i], tangent);
         if (i == t.switch_index) {
-            pen_up();
+            lift_pen(t);
             const QuickReal mirrored[3] = {tangent[0], quick_neg(tangent[1]), tangent[2]};
             hand_on(t, x, quick_neg(y), t.z[i], mirrored);
             s = side_first;
@@ -273,8 +285,13 @@ TraceResult trace_line(int line, float side_first, float side_last, int mode, in
         result.used_first = t.fit.used_first;
         result.used_last = t.fit.used_last;
         // A side that crossed at the switch goes on from side_first, so the sides below it are done.
-        if (t.fit.count > 0)
-            for (float side = side_last; side >= side_first; side -= 2.0f) side = trace_side(t, side, side_first);
+        static PointRun run;
+        if (!recording) t.run = &run;
+        for (float side = side_last; t.fit.count > 0 && side >= side_first; side -= 2.0f) {
+            run.clear();
+            side = trace_side(t, side, side_first);
+            if (t.run) run.draw(mode);
+        }
         release_far(work.data);
     }
     result.rec_count = capture_lists.counter;
