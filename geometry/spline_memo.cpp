@@ -10,17 +10,24 @@
 
 namespace {
 
-// Two splines (half-breadth and height) per line for the largest design, with room to spare.
-constexpr std::size_t SLOTS = 128;
+// Two splines (half-breadth and height) per line for the largest design, with room to spare. A
+// spline may sit in any of WAYS slots from the one its hash names, so that two splines whose
+// hashes name one slot do not push each other out in turn as the views draw the same lines.
+constexpr std::size_t SLOTS = 256, WAYS = 4;
 
 struct Kept {
-    uint64_t hash = 0;
+    uint64_t hash = 0, last_use = 0;
     int n = -1, nq = -1, used = 0;
     std::vector<float> inputs;  // x, y, xq, start and end ratio
     std::vector<float> values;
 };
 
 std::array<Kept, SLOTS> kept;
+uint64_t uses = 0;
+
+// The slot a hash names first, from its top bits: the multiplications carry every input bit up
+// into them, while the low bits see only the inputs' low bits, which are zero in every quick real.
+std::size_t home(uint64_t h) { return std::size_t(h >> 56) % SLOTS; }
 
 // The inputs laid end to end, as they are compared.
 void gather(const float* x, const float* y, int n, const float* xq, int nq, float start_ratio, float end_ratio,
@@ -47,12 +54,16 @@ int recall_spline(const float* x, const float* y, int n, const float* xq, float*
     if (n < 0 || nq < 0) return 0;
     gather(x, y, n, xq, nq, start_ratio, end_ratio, scratch);
     const uint64_t h = hash_of(scratch);
-    const Kept& k = kept[h % SLOTS];
-    if (k.hash != h || k.n != n || k.nq != nq || k.inputs.size() != scratch.size() ||
-        std::memcmp(k.inputs.data(), scratch.data(), sizeof(float) * scratch.size()) != 0)
-        return 0;
-    std::memcpy(yq, k.values.data(), sizeof(float) * std::size_t(nq));
-    return k.used;
+    for (std::size_t way = 0; way < WAYS; ++way) {
+        Kept& k = kept[(home(h) + way) % SLOTS];
+        if (k.hash != h || k.n != n || k.nq != nq || k.inputs.size() != scratch.size() ||
+            std::memcmp(k.inputs.data(), scratch.data(), sizeof(float) * scratch.size()) != 0)
+            continue;
+        std::memcpy(yq, k.values.data(), sizeof(float) * std::size_t(nq));
+        k.last_use = ++uses;
+        return k.used;
+    }
+    return 0;
 }
 
 void keep_spline(const float* x, const float* y, int n, const float* xq, const float* yq, int nq, float start_ratio,
@@ -60,10 +71,15 @@ void keep_spline(const float* x, const float* y, int n, const float* xq, const f
     if (used <= 0 || n < 0 || nq < 0) return;
     gather(x, y, n, xq, nq, start_ratio, end_ratio, scratch);
     const uint64_t h = hash_of(scratch);
-    Kept& k = kept[h % SLOTS];
-    k.hash = h, k.n = n, k.nq = nq, k.used = used;
-    k.inputs = scratch;
-    k.values.assign(yq, yq + nq);
+    // An empty slot, else the one used longest ago.
+    Kept* k = &kept[home(h)];
+    for (std::size_t way = 1; way < WAYS && k->n >= 0; ++way) {
+        Kept& other = kept[(home(h) + way) % SLOTS];
+        if (other.n < 0 || other.last_use < k->last_use) k = &other;
+    }
+    k->hash = h, k->n = n, k->nq = nq, k->used = used, k->last_use = ++uses;
+    k->inputs = scratch;
+    k->values.assign(yq, yq + nq);
 }
 
 void forget_splines() {

@@ -65,4 +65,29 @@ TEST(SplineMemo, KeptValuesAreThoseOfTheSameSplineOnly) {
     forget_splines();
 }
 
+// The plan, the profile and the body plan ask for the same splines in turn: the two of every line
+// of the largest design (64) are all still kept when the next view asks for them.
+TEST(SplineMemo, EverySplineOfALargeDesignIsKeptAcrossTheViews) {
+    forget_splines();
+    std::vector<Spline> lines(64);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (float& v : lines[i].y) v += float(i) * 0.125f;
+    for (int view = 0; view < 3; ++view) {
+        int kept = 0;
+        for (const Spline& s : lines) {
+            std::vector<float> out(s.xq.size());
+            const int n = int(s.x.size()), nq = int(s.xq.size());
+            if (recall_spline(s.x.data(), s.y.data(), n, s.xq.data(), out.data(), nq, s.start, s.end) > 0) {
+                ++kept;
+                EXPECT_EQ(bits(out), bits(s.fitted()));
+            } else {
+                out = s.fitted();
+                keep_spline(s.x.data(), s.y.data(), n, s.xq.data(), out.data(), nq, s.start, s.end, n);
+            }
+        }
+        EXPECT_EQ(kept, view == 0 ? 0 : 64) << "view " << view;
+    }
+    forget_splines();
+}
+
 }  // namespace
