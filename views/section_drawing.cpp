@@ -9,9 +9,11 @@
 #include "core/settings.h"
 #include "geometry/section_curve.h"
 #include "views/device_point_memo.h"
+#include "geometry/quick_lanes_arrays.h"
 #include "views/drawing_context.h"
 #include "views/line_groups.h"
 #include "views/project_point.h"
+#include "views/segment_point_lanes.h"
 
 namespace {
 
@@ -19,21 +21,53 @@ struct Point2 {
     QuickReal y, z;
 };
 
-// The intermediate points of one segment, from the upper line towards line w, by forward
-// differences of the two parabolas at the step h (additions only per point).
-void segment_points(const SectionCurve& c, QuickReal y_w, QuickReal z_w, int q, QuickReal h, SectionPoints& out) {
-    const QuickReal h2 = quick_mul(h, h);
-    const QuickReal first = quick_add(quick_add(h, h), h2);  // (s + h)^2 - s^2 at s = 1
-    QuickReal vy = quick_add(c.ay1, c.ay2), vz = quick_add(c.az1, c.az2);
-    QuickReal dy = quick_add(quick_mul(c.ay1, h), quick_mul(c.ay2, first));
-    QuickReal dz = quick_add(quick_mul(c.az1, h), quick_mul(c.az2, first));
-    const QuickReal ddy = quick_mul(2.0f, quick_mul(c.ay2, h2)), ddz = quick_mul(2.0f, quick_mul(c.az2, h2));
-    for (int k = 0; k < q; ++k) {
-        vy = quick_add(vy, dy), vz = quick_add(vz, dz);
-        dy = quick_add(dy, ddy), dz = quick_add(dz, ddz);
-        out.add(quick_add(y_w, vy), quick_sub(z_w, vz));
+// The intermediate points of a section's segments, each from the upper line towards line w, by
+// forward differences of the two parabolas at the step h (additions only per point). The points'
+// places are kept as the section is walked and filled once the walk is done, eight segments at a
+// time where the processor allows.
+class Segments {
+public:
+    Segments(int q, QuickReal h)
+        : q_(q), h_(h), h2_(quick_mul(h, h)), first_(quick_add(quick_add(h, h), h2_)) {  // (s + h)^2 - s^2 at s = 1
+        for (std::vector<float>* v : {&vy_, &vz_, &dy_, &dz_, &ddy_, &ddz_, &y_w_, &z_w_}) v->clear();
+        at_.clear();
     }
-}
+    // Room in `out` for the points of the segment of curve c ending at (y_w, z_w).
+    void add(const SectionCurve& c, QuickReal y_w, QuickReal z_w, SectionPoints& out) {
+        vy_.push_back(quick_add(c.ay1, c.ay2)), vz_.push_back(quick_add(c.az1, c.az2));
+        dy_.push_back(quick_add(quick_mul(c.ay1, h_), quick_mul(c.ay2, first_)));
+        dz_.push_back(quick_add(quick_mul(c.az1, h_), quick_mul(c.az2, first_)));
+        ddy_.push_back(quick_mul(2.0f, quick_mul(c.ay2, h2_))), ddz_.push_back(quick_mul(2.0f, quick_mul(c.az2, h2_)));
+        y_w_.push_back(y_w), z_w_.push_back(z_w);
+        at_.push_back(int(out.y.size()));
+        out.y.resize(out.y.size() + std::size_t(q_)), out.z.resize(out.z.size() + std::size_t(q_));
+    }
+    void fill(SectionPoints& out) const {
+        const int count = int(at_.size());
+        if (quick_lanes_available()) {
+            const SegmentStarts in{vy_.data(),  vz_.data(),  dy_.data(),  dz_.data(), ddy_.data(),
+                                   ddz_.data(), y_w_.data(), z_w_.data(), at_.data()};
+            segment_points_lanes(in, count, q_, out.y.data(), out.z.data());
+            return;
+        }
+        for (int s = 0; s < count; ++s) {
+            QuickReal vy = vy_[s], vz = vz_[s], dy = dy_[s], dz = dz_[s];
+            for (int k = 0; k < q_; ++k) {
+                vy = quick_add(vy, dy), vz = quick_add(vz, dz);
+                dy = quick_add(dy, ddy_[s]), dz = quick_add(dz, ddz_[s]);
+                out.y[std::size_t(at_[s] + k)] = quick_add(y_w_[s], vy);
+                out.z[std::size_t(at_[s] + k)] = quick_sub(z_w_[s], vz);
+            }
+        }
+    }
+
+private:
+    int q_;
+    QuickReal h_, h2_, first_;
+    // Kept between sections: a view walks hundreds.
+    static inline std::vector<float> vy_, vz_, dy_, dz_, ddy_, ddz_, y_w_, z_w_;
+    static inline std::vector<int> at_;
+};
 
 bool is_straight(int line, int section) {
     return hull.y_control[line][section] == 0.0f && hull.z_control[line][section] == 1.0f;
@@ -88,6 +122,7 @@ void section_points(int section, int tank_side, SectionPoints& out) {
     bool pending = true, group_drawn = true;
     Point2 end{hull.y_offset[0][section], hull.z_offset[0][section]};
     TangentCarry carry;
+    Segments segments(q, h);
     out.new_run();
     for (int w = 1; w < count; ++w) {
         if (starts_tank_group(w)) {
@@ -115,10 +150,11 @@ void section_points(int section, int tank_side, SectionPoints& out) {
         out.add(end.y, end.z);
         const SectionCurve c = section_curve(section, w, carry);
         carry = carry_tangent(c, carry);
-        if (!is_straight(w, section)) segment_points(c, own.y, own.z, q, h, out);
+        if (!is_straight(w, section)) segments.add(c, own.y, own.z, out);
         end = own;
     }
     if (pending) out.add(end.y, end.z);
+    segments.fill(out);
 }
 
 void walk_section(int section, int tank_side, const std::function<void()>& new_run,
