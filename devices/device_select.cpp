@@ -18,7 +18,8 @@ class DevicePointTarget : public PointTarget {
 public:
     void pen_up() override { current_device.ops.pen_up(); }
     void draw(float u, float v) override { current_device.ops.draw_to(u, v); }
-    bool draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count, int count) override {
+    bool draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count,
+                         int count) override {
         if (current_device.ops.draw_to != screen_draw_to) return false;
         screen_draw_mapped_run(du, dv, lifts, lift_count, count);
         return true;

@@ -1,7 +1,11 @@
 // Line interpolation: the sections fitted, the positions between them, the spline through them.
 #include "geometry/line_interpolation.h"
 
+#include <bit>
+#include <vector>
+
 #include "core/hull.h"
+#include "geometry/float_memo.h"
 #include "geometry/spline.h"
 #include "views/view_options.h"
 
@@ -40,6 +44,54 @@ Knots collect_knots(const InterpolationRequest& r, bool& stem_treated) {
     return k;
 }
 
+// Lines interpolated without tangents, kept with everything they were worked from: the plan, the
+// profile and the body plan trace each line alike, and every redraw of an unchanged design again.
+// Room for the lines of the largest design in each of the three views' requests, and to spare.
+FloatMemo line_memo(512);
+
+float as_float(int i) { return std::bit_cast<float>(i); }
+
+// The knots and everything else the points depend on, laid end to end.
+const std::vector<float>& memo_inputs(const InterpolationRequest& r, const Knots& k, bool stem_treated, int capacity) {
+    static std::vector<float> in;
+    in.assign({as_float(k.count), as_float(r.points_between), as_float(r.use_spline), as_float(stem_treated),
+               as_float(capacity), r.y_row[START_CONDITION_SLOT], r.y_row[END_CONDITION_SLOT],
+               r.z_row[START_CONDITION_SLOT], r.z_row[END_CONDITION_SLOT]});
+    in.insert(in.end(), k.x, k.x + k.count);
+    in.insert(in.end(), k.y, k.y + k.count);
+    in.insert(in.end(), k.z, k.z + k.count);
+    for (int i = 0; i < k.count; ++i) in.push_back(as_float(k.section[i]));
+    return in;
+}
+
+// The kept points: count, first and last section used, then the positions, half-breadths and
+// heights.
+bool recall_line(const std::vector<float>& in, const Knots& k, bool stem_treated, float* out_x, float* out_y,
+                 float* out_z, InterpolatedLine& result) {
+    const std::vector<float>* kept = line_memo.recall(in);
+    if (!kept) return false;
+    const int n = std::bit_cast<int>((*kept)[0]);
+    result.used_first = std::bit_cast<int>((*kept)[1]), result.used_last = std::bit_cast<int>((*kept)[2]);
+    const float* points = kept->data() + 3;
+    std::copy(points, points + n, out_x), std::copy(points + n, points + 2 * n, out_y);
+    std::copy(points + 2 * n, points + 3 * n, out_z);
+    result.count = n;
+    result.stem_treated = stem_treated;
+    result.second_section = k.section[1];
+    return true;
+}
+
+void keep_line(const std::vector<float>& in, const float* out_x, const float* out_y, const float* out_z,
+               const InterpolatedLine& result) {
+    static std::vector<float> values;
+    const int n = result.count;
+    values.assign({as_float(n), as_float(result.used_first), as_float(result.used_last)});
+    values.insert(values.end(), out_x, out_x + n);
+    values.insert(values.end(), out_y, out_y + n);
+    values.insert(values.end(), out_z, out_z + n);
+    line_memo.keep(in, values.data(), values.size());
+}
+
 }  // namespace
 
 InterpolatedLine interpolate_line(const InterpolationRequest& r, float* out_x, float* out_y,
@@ -49,6 +101,11 @@ InterpolatedLine interpolate_line(const InterpolationRequest& r, float* out_x, f
     bool stem_treated = false;
     const Knots k = collect_knots(r, stem_treated);
     if (k.count < 2) return result;
+    const bool memo = !tangent_x && !tangent_y && !tangent_z;
+    const std::vector<float>* in = memo ? &memo_inputs(r, k, stem_treated, capacity) : nullptr;
+    // A spline kept or not asks for its work space all the same.
+    if (in && recall_line(*in, k, stem_treated, out_x, out_y, out_z, result))
+        return !r.use_spline || spline_work_space_available() ? result : InterpolatedLine{};
     const int p = r.points_between;
     const QuickReal divisions = float(p + 1);
     int n = 0;
@@ -90,5 +147,6 @@ InterpolatedLine interpolate_line(const InterpolationRequest& r, float* out_x, f
     result.count = n;
     result.stem_treated = stem_treated;
     result.second_section = k.section[1];
+    if (in) keep_line(*in, out_x, out_y, out_z, result);
     return result;
 }

@@ -126,6 +126,16 @@ int spline_fit(const float* x, const float* y, int n, const float* xq, float* yq
     return p.m;
 }
 
+bool spline_work_space_available() {
+    FarBlock block;
+    if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
+        show_geometry_message(SPLINE_HEAP_OVERFLOW);
+        return false;
+    }
+    release_far(block.data);
+    return true;
+}
+
 int spline_values(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
                   float start_ratio, float end_ratio) {
     return spline_with_work_space(x, y, n, xq, yq, nq, start_ratio, end_ratio, nullptr);

@@ -16,6 +16,9 @@ int spline_values(const float* x, const float* y, int n, const float* xq, float*
 // Also slope[q] = dy/dx at each query; work space from the registry.
 int spline_values_slopes(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
                          float start_ratio, float end_ratio, float* slope);
+// Whether the registry has the work space a spline asks for now; when it has not, says so as a
+// spline would. A result kept from earlier asks this first, so that it fails as a spline would.
+bool spline_work_space_available();
 // With the caller's coefficient arrays (at least n entries each): interval i of the points used
 // is y = y_i + b[i]*dx + c[i]*dx^2 + d[i]*dx^3. nq may be 0 (yq, slope unused) for the
 // coefficients alone; slope may be null.

@@ -27,7 +27,8 @@ public:
     // A run of points already mapped: each (du[k], dv[k]) is what the view transform gives the
     // point the run's draw(u, v) would pass, and the pen is lifted before point lifts[i] (at the
     // end when lifts[i] == count). False when this target takes its points one by one.
-    virtual bool draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count, int count) {
+    virtual bool draw_mapped_run(const float* du, const float* dv, const std::size_t* lifts, int lift_count,
+                                 int count) {
         (void)du, (void)dv, (void)lifts, (void)lift_count, (void)count;
         return false;
     }
