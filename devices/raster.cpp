@@ -147,6 +147,11 @@ void walk_line(int x0, int y0, int x1, int y1, const Pen& pen) {
     const int64_t dx = std::llabs(int64_t(x1) - x0), dy = std::llabs(int64_t(y1) - y0);
     const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
     int64_t from = 0, to = -1;
+    if (dy == 0 && dx > 0) {
+        // One row: the pen clips the row and the span itself.
+        pen.span(x0, x1, y0);
+        return;
+    }
     if (dx > dy) {
         // Row n of the line holds the pixels i whose error term has wrapped n times; the run of
         // row n + 1 starts at the first i with i * dy > n * dx + half, floor((n dx + half) / dy) + 1,

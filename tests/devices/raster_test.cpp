@@ -136,6 +136,13 @@ TEST_F(Raster, DottedVerticalLinesStartOnTheNextEvenRow) {
     frame().reset(frame().mode);
     draw_line(50, 10, 50, 15);
     EXPECT_EQ(lit(), (Pixels{{50, 10}, {50, 12}, {50, 14}}));
+    // A line of no length is a column of one row: nothing on an odd row, its pixel on an even one;
+    // a row two pixels long is a dotted span.
+    frame().reset(frame().mode);
+    draw_line(61, 11, 61, 11);
+    draw_line(63, 12, 63, 12);
+    draw_line(64, 13, 65, 13);
+    EXPECT_EQ(lit(), (Pixels{{63, 12}, {65, 13}}));
 }
 
 TEST_F(Raster, XorDrawingTwiceRestoresTheFrameBitForBit) {
