@@ -66,8 +66,7 @@ const std::vector<float>& memo_inputs(const InterpolationRequest& r, const Knots
 
 // The kept points: count, first and last section used, then the positions, half-breadths and
 // heights.
-bool recall_line(const std::vector<float>& in, const Knots& k, bool stem_treated, float* out_x, float* out_y,
-                 float* out_z, InterpolatedLine& result) {
+bool recall_line(const std::vector<float>& in, float* out_x, float* out_y, float* out_z, InterpolatedLine& result) {
     const std::vector<float>* kept = line_memo.recall(in);
     if (!kept) return false;
     const int n = std::bit_cast<int>((*kept)[0]);
@@ -76,8 +75,6 @@ bool recall_line(const std::vector<float>& in, const Knots& k, bool stem_treated
     std::copy(points, points + n, out_x), std::copy(points + n, points + 2 * n, out_y);
     std::copy(points + 2 * n, points + 3 * n, out_z);
     result.count = n;
-    result.stem_treated = stem_treated;
-    result.second_section = k.section[1];
     return true;
 }
 
@@ -101,10 +98,12 @@ InterpolatedLine interpolate_line(const InterpolationRequest& r, float* out_x, f
     bool stem_treated = false;
     const Knots k = collect_knots(r, stem_treated);
     if (k.count < 2) return result;
+    result.stem_treated = stem_treated;
+    result.second_section = k.section[1];
     const bool memo = !tangent_x && !tangent_y && !tangent_z;
     const std::vector<float>* in = memo ? &memo_inputs(r, k, stem_treated, capacity) : nullptr;
     // A spline kept or not asks for its work space all the same.
-    if (in && recall_line(*in, k, stem_treated, out_x, out_y, out_z, result))
+    if (in && recall_line(*in, out_x, out_y, out_z, result))
         return !r.use_spline || spline_work_space_available() ? result : InterpolatedLine{};
     const int p = r.points_between;
     const QuickReal divisions = float(p + 1);
@@ -145,8 +144,6 @@ InterpolatedLine interpolate_line(const InterpolationRequest& r, float* out_x, f
         if (!ok) return InterpolatedLine{};
     }
     result.count = n;
-    result.stem_treated = stem_treated;
-    result.second_section = k.section[1];
     if (in) keep_line(*in, out_x, out_y, out_z, result);
     return result;
 }

@@ -77,6 +77,7 @@ QUICK_LANE I lead_of(U m) {
     return 142 - I(U(f) >> 23);
 }
 
+// Whether the mask is set in all eight lanes.
 QUICK_LANE bool every_lane(I mask) { return __builtin_ia32_movmskps256(F(mask)) == 0xFF; }
 
 // Operands whose exponent fields lie in 17..253, or that are zero, add as singles do once each is

@@ -81,7 +81,14 @@ void evaluate(const Points& p, const float* b, const float* c, const float* d, c
     }
 }
 
-// Work space of the registry for the three coefficient arrays and a slope array. Values without
+// Work space of the registry for the three coefficient arrays and a slope array; its lack is said.
+bool take_work_space(FarBlock& block) {
+    if (allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) return true;
+    show_geometry_message(SPLINE_HEAP_OVERFLOW);
+    return false;
+}
+
+// The work space asked for, then the spline fitted or taken from the memo. Values without
 // slopes go through the spline memo; the work space is asked for even when they are kept, so that
 // a registry without room fails the same way whether or not the spline was fitted before.
 int spline_with_work_space(const float* x, const float* y, int n, const float* xq, float* yq, int nq,
@@ -89,10 +96,7 @@ int spline_with_work_space(const float* x, const float* y, int n, const float* x
     if (n < 2 || n > SPLINE_MAX_POINTS || nq < 0 || nq > SPLINE_MAX_POINTS) return 0;
     if (!x || !y || (nq > 0 && (!xq || !yq))) return 0;
     FarBlock block;
-    if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
-        show_geometry_message(SPLINE_HEAP_OVERFLOW);
-        return 0;
-    }
+    if (!take_work_space(block)) return 0;
     const bool memo = slope == nullptr;
     if (const int kept = memo ? recall_spline(x, y, n, xq, yq, nq, start_ratio, end_ratio) : 0) {
         release_far(block.data);
@@ -128,10 +132,7 @@ int spline_fit(const float* x, const float* y, int n, const float* xq, float* yq
 
 bool spline_work_space_available() {
     FarBlock block;
-    if (!allocate_far(&block, uint32_t(4 * SPLINE_MAX_POINTS * sizeof(float)))) {
-        show_geometry_message(SPLINE_HEAP_OVERFLOW);
-        return false;
-    }
+    if (!take_work_space(block)) return false;
     release_far(block.data);
     return true;
 }

@@ -1,7 +1,5 @@
 // The view transform in lanes of eight. Built for AVX2: plain loops and pointers only, so that no
 // shared template or inline function is compiled here for a processor others lack.
-#include <immintrin.h>
-
 #include "geometry/quick_lanes.h"
 #include "views/device_point_lanes.h"
 
@@ -9,12 +7,10 @@ namespace {
 
 using namespace quick_lanes;
 
-QUICK_LANE bool all_lanes(I mask) { return _mm256_movemask_ps(__m256(mask)) == 0xFF; }
-
 // Beside a zero translation a coordinate whose exponent field is above 15 comes back with its low
 // bits cut, as the quick sum of operands 16 binary places apart does; smaller ones take the sum.
 QUICK_LANE U translate(U a, U t, bool t_is_zero) {
-    if (t_is_zero && all_lanes(exponent(a) > 15)) return a & 0xFFFFFF00u;
+    if (t_is_zero && every_lane(exponent(a) > 15)) return a & 0xFFFFFF00u;
     return add(a, t);
 }
 

@@ -37,10 +37,6 @@ struct Memo {
 
 extern Memo memo;
 
-// A drawing may skip a point or two it prefetched (a point the stem arc covered, a mirrored point
-// put in between): the next few are looked at before the memo gives up on the point asked for.
-inline constexpr std::size_t LOOK_AHEAD = 3;
-
 inline uint32_t key(float f) { return std::bit_cast<uint32_t>(f); }
 
 // The block compared with the view's, sixteen bytes at a time and without a call: it is asked for
@@ -65,21 +61,18 @@ inline bool same_view(const unsigned char* kept, const unsigned char* now) {
 
 }  // namespace device_point_memo
 
-// The device point of (u, v) under the current view, if it was worked out ahead.
+// The device point of (u, v) under the current view, if it was worked out ahead. The points of a
+// run are asked for in the order they were worked out, so only the next one is looked at.
 inline bool recall_device_point(float u, float v, DevicePoint& out) {
     using namespace device_point_memo;
-    const std::size_t count = memo.u.size();
-    for (std::size_t k = memo.next; k < count && k < memo.next + LOOK_AHEAD; ++k) {
-        if (key(memo.u[k]) != key(u) || key(memo.v[k]) != key(v)) continue;
-        const ViewSettings& s = view_settings;
-        if (memo.perspective && key(memo.t[k]) != key(s.translation[2])) continue;
-        // Bit for bit: a zero of the other sign is another input.
-        if (memo.perspective != s.perspective_on ||
-            !same_view(memo.view, reinterpret_cast<const unsigned char*>(&s) + VIEW_FIRST))
-            return false;
-        out = {memo.du[k], memo.dv[k]};
-        memo.next = k + 1;
-        return true;
-    }
-    return false;
+    const std::size_t k = memo.next;
+    if (k >= memo.u.size() || key(memo.u[k]) != key(u) || key(memo.v[k]) != key(v)) return false;
+    const ViewSettings& s = view_settings;
+    // Bit for bit: a zero of the other sign is another input.
+    if ((memo.perspective && key(memo.t[k]) != key(s.translation[2])) || memo.perspective != s.perspective_on ||
+        !same_view(memo.view, reinterpret_cast<const unsigned char*>(&s) + VIEW_FIRST))
+        return false;
+    out = {memo.du[k], memo.dv[k]};
+    memo.next = k + 1;
+    return true;
 }

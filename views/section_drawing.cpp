@@ -7,9 +7,8 @@
 
 #include "core/hull.h"
 #include "core/settings.h"
-#include "geometry/section_curve.h"
-#include "views/device_point_memo.h"
 #include "geometry/quick_lanes_arrays.h"
+#include "geometry/section_curve.h"
 #include "views/drawing_context.h"
 #include "views/line_groups.h"
 #include "views/project_point.h"
