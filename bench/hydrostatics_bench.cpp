@@ -93,7 +93,7 @@ void BM_StaticsPass(benchmark::State& state, const char* hull_name) {
 void BM_EvaluateHeel(benchmark::State& state, const char* hull_name) {
     balancing_start(hull_name);
     const HullStatics s = evaluate_statics(float_condition.sinkage);
-    for (auto _ : state) benchmark::DoNotOptimize(evaluate_heel(s.volume, s.rho_it).righting_moment);
+    for (auto _ : state) benchmark::DoNotOptimize(evaluate_heel(s).righting_moment);
 }
 
 void BM_WettedSurface(benchmark::State& state, const char* hull_name) {

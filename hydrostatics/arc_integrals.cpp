@@ -260,9 +260,10 @@ QuickReal integrate_arc_immersed(QuickReal s_high, QuickReal s_low, QuickReal w,
     for (int i = 0; i < p.count; ++i) {
         const QuickReal y = arc_y(arc, p.at[i]), z = arc_z(arc, p.at[i]);
         const QuickReal t = sub(mul(y, h.cos), mul(z, h.sin));
-        const QuickReal t3 = mul(mul(t, t), t);
+        const QuickReal t2 = mul(t, t), t3 = mul(t2, t);
         // Leaving the water (wet before the crossing) adds the crossing; entering subtracts it.
         crossings.breadth_sum = wet ? add(crossings.breadth_sum, t) : sub(crossings.breadth_sum, t);
+        crossings.square_sum = wet ? add(crossings.square_sum, t2) : sub(crossings.square_sum, t2);
         crossings.cube_sum = wet ? add(crossings.cube_sum, t3) : sub(crossings.cube_sum, t3);
         wet = !wet;
     }

@@ -30,11 +30,11 @@ struct WaterlineFrame {
 };
 
 // Crossings collected along a walk of arcs: the first waterline point met from the top of the
-// girth, and the sums of +-t and +-t^3 over every crossing.
+// girth, and the sums of +-t, +-t^2 and +-t^3 over every crossing.
 struct WaterlineCrossings {
     bool found = false;
     QuickReal point_y = 0.0f, point_z = 0.0f;
-    QuickReal breadth_sum = 0.0f, cube_sum = 0.0f;
+    QuickReal breadth_sum = 0.0f, square_sum = 0.0f, cube_sum = 0.0f;
 };
 
 // Area moments of the immersed part of an arc: area = integral of d dt, lateral = integral of

@@ -10,6 +10,7 @@
 #include "geometry/section_curve.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
+#include "hydrostatics/loaded_mass.h"
 
 namespace {
 
@@ -78,7 +79,10 @@ BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& ou
     if (quiet) write(out, "\n");
     for (int i = 0; i < BALANCE_PASSES; ++i) {
         const HullStatics& s = evaluate_statics(h, heel, f.sinkage);
-        double trim = s.rho_il == 0.0f ? 0.0 : (double(f.lcg) - s.lcb) * s.buoyant_mass / s.rho_il;
+        // The liquid in the tanks weighs where it lies: the buoyancy goes below the whole's centre.
+        const double whole_lcg = loaded_mass(f, s).lcg;
+        const double floated = double(s.buoyant_mass) + double(s.contents_mass);
+        double trim = s.rho_il == 0.0f ? 0.0 : (whole_lcg - s.lcb) * floated / s.rho_il;
         f.tan_pitch = float(f.tan_pitch + trim);
         f.pitch = float(std::atan(double(f.tan_pitch)) * PITCH_DEGREES_PER_RADIAN);
         const double rotation_shift = trim * s.lcf;
@@ -126,7 +130,7 @@ BalanceAllResult balance_all(const TextSink& out, const TextSink& status) {
     for (int i = 0; i < BALANCE_ALL_REPETITIONS; ++i) {
         balance_hull(h, false, out);
         const HullStatics s = hull_statics;
-        r.heel = evaluate_heel(h, s.volume, s.rho_it);
+        r.heel = evaluate_heel(h, s);
         r.repetitions = i + 1;
         if (!(s.rho_it > 0.0f)) {
             r.message = NO_WATERPLANE_INERTIA_MESSAGE;
@@ -151,5 +155,5 @@ BalanceAllResult balance_all(const TextSink& out, const TextSink& status) {
 
 void float_as_it_lies(const HullStatics& statics) {
     float_condition.displacement = statics.buoyant_mass;
-    if (statics.volume > 0.0f) float_condition.lcg = statics.lcb;
+    if (statics.volume > 0.0f) float_condition.lcg = float(ship_lcg_for(statics.lcb, statics.buoyant_mass, statics));
 }

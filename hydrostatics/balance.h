@@ -29,8 +29,8 @@ struct BalanceResult {
     int passes = 0;
 };
 
-// Iterates the sinkage and pitch of float_condition until the hull floats its displacement with
-// its centre of buoyancy at the LCG, writing the progress lines to out (normal: a line of three
+// Iterates the sinkage and pitch of float_condition until the hull floats its displacement and its
+// tanks' contents with its centre of buoyancy at the centre of them all, writing the progress lines to out (normal: a line of three
 // passes after each "\n:"; quiet: the passes run on without them). hull_statics holds the last
 // evaluation. A non-finite value throws FloatingPointError with float_condition as it was.
 BalanceResult balance_hull(bool quiet, const TextSink& out);
@@ -49,5 +49,6 @@ struct BalanceAllResult {
 BalanceAllResult balance_all(const TextSink& out, const TextSink& status);
 
 // Evaluate statics takes the hull to float as it lies: the displacement becomes the buoyant mass
-// at the current sinkage and the LCG the LCB.
+// at the current sinkage (the water's weight less the tanks' contents) and the LCG the one that
+// puts the centre of the ship and its contents at the LCB.
 void float_as_it_lies(const HullStatics& statics);

@@ -55,7 +55,11 @@ DerivedStatics derive_statics(const HullStatics& s, const HeelResults& heel, dou
         d.cb = float(v / (bwl * lwl * t));
         d.cm = float(amax / (bwl * t));
         const double per = settings.units / 2 == 0 ? PER_CENTIMETRE : PER_INCH;
-        const double righting = double(s.rho_il) - (double(heel.vcb) - float_condition.vcg) * float_condition.displacement;
+        // The ship and its tanks' contents, when the heel evaluation had a mass to weigh.
+        const bool loaded = heel.mass > 0.0f;
+        const double mass = loaded ? heel.mass : float_condition.displacement;
+        const double vcg = loaded ? heel.vcg : float_condition.vcg;
+        const double righting = double(s.rho_il) - (double(heel.vcb) - vcg) * mass;
         d.mct = loa > 0.0 ? float(righting / loa * per) : COEFFICIENT_SENTINEL;
     }
     d.cw = coefficient(s.waterplane_area, lwl * bwl);

@@ -90,7 +90,8 @@ HullStatics results(const PairAccumulators& acc, QuickReal entry, QuickReal lwl,
 void require_finite_results(const HullStatics& r) {
     for (float v : {r.volume, r.buoyant_mass, r.waterplane_area, r.lcb, r.lcb_fraction, r.max_section_area, r.lwl,
                     r.mid_length, r.bwl, r.draught, r.rho_it, r.lcf, r.lcf_fraction, r.rho_il, r.entry_point,
-                    r.forward_volume, r.aft_volume, r.max_section_position})
+                    r.forward_volume, r.aft_volume, r.max_section_position, r.contents_mass, r.contents_moment,
+                    r.contents_free_surface})
         require_finite(v);
 }
 
@@ -139,7 +140,7 @@ const HullStatics& evaluate_statics(const HullStations& h, const HullHeel& heel,
         max.position = h.main.back().x;
     }
     const QuickReal aft_volume = sub(acc.volume, max.forward_volume);
-    add_tank_statics(acc, sinkage);
+    const TankLoad load = add_tank_statics(acc, sinkage);
 
     const bool immersed = acc.x_min < 1.0e16f && acc.x_max > -1.0e16f;
     QuickReal lwl = acc.lwl, entry;
@@ -156,7 +157,10 @@ const HullStatics& evaluate_statics(const HullStations& h, const HullHeel& heel,
     }
     if (!max.found) max.position = entry;
 
-    const HullStatics r = results(acc, entry, lwl, immersed, max, aft_volume);
+    HullStatics r = results(acc, entry, lwl, immersed, max, aft_volume);
+    r.contents_mass = float(load.mass);
+    r.contents_moment = float(load.moment);
+    r.contents_free_surface = float(load.free_surface);
     require_finite_results(r);
     return hull_statics = r;
 }

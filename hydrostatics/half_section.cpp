@@ -96,6 +96,7 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeel& h
         const ArcPass p = pass_arc(arcs.top.arc, h.top, c, chord);
         r.area_lower = r.area_higher = quick_neg(p.area);
         wl.breadth_sum = quick_neg(chord.breadth_sum);
+        wl.square_sum = quick_neg(chord.square_sum);
         wl.cube_sum = quick_neg(chord.cube_sum);
         // A crossing on the deck is the waterline point only on the side heeled into the water.
         if (chord.found && quick_sign(sin) > 0) {
@@ -125,6 +126,7 @@ HalfSection integrate_half_section(const SectionArcs& arcs, const SectionHeel& h
         mirrored_continuation(arcs, sin, h.cos, c, wl, r);
 
     r.breadth_sum = wl.breadth_sum;
+    r.square_sum = wl.square_sum;
     r.cube_sum = wl.cube_sum;
     r.point_y = wl.found ? wl.point_y : 0.0f;
     r.point_z = wl.found ? wl.point_z : c;

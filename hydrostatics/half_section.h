@@ -12,6 +12,7 @@ struct HalfSection {
     QuickReal area_higher = 0.0f;  // from the arcs of lines that also exist at the next section
     QuickReal point_y = 0.0f, point_z = 0.0f;  // first waterline crossing from the top; (0, c) for none
     QuickReal breadth_sum = 0.0f;  // sum of +-t over the crossings: the waterline inside this side
+    QuickReal square_sum = 0.0f;   // sum of +-t^2: twice the waterline's first moment about the centreline
     QuickReal cube_sum = 0.0f;     // sum of +-t^3: three times the waterline's transverse moment
     // -2 none; -1 or 0 the top chord; 2j-1 or 2j arc j; 2*lines the bottom chord; from
     // 4*lines - 2i down, arc i of the mirrored continuation.

@@ -67,7 +67,40 @@ PairMoments section_pair_moments(int slot, int first_line, int end_line, int sid
                                 state);
 }
 
-HeelResults evaluate_heel(const HullStations& h, float volume, float rho_it) {
+namespace {
+
+// The metacentre, the centre of the whole mass and the levers, from the righting moment worked
+// out about the origin and the moments of the displaced volume.
+void stability_results(const HullStatics& s, double rm_hull, double vertical_sum, const TankHeelTerms& tanks,
+                       HeelResults& r) {
+    const FloatCondition& f = float_condition;
+    const double ship = f.displacement, ship_vcg = f.vcg, sin = f.sin_heel, volume = s.volume;
+    if (!(ship > 0.0 && volume > 0.0)) return;
+    const double mass = ship + double(s.contents_mass);
+    const double vcg = s.contents_mass == 0.0f ? ship_vcg : (ship * ship_vcg + tanks.contents_vertical_moment) / mass;
+    const double rm = ship * ship_vcg * sin + rm_hull;
+    double km;
+    r.km_from_lever = std::fabs(rm) > LARGE_ANGLE_SHARE * mass * r.max_half_breadth && sin != 0.0;
+    if (r.km_from_lever)
+        km = vcg - rm / (mass * sin);
+    else  // BM = I_T / V
+        km = double(vertical_sum) / volume - double(s.rho_it) / (double(water_density()) * volume);
+    // The lever's metacentre already has the liquid moved where the heel puts it.
+    const double free_surface = r.km_from_lever ? 0.0 : double(s.contents_free_surface) / mass;
+    r.vcb = float(double(vertical_sum) / volume);
+    r.righting_moment = float(rm);
+    r.km = float(km);
+    r.mass = float(mass);
+    r.vcg = float(vcg);
+    r.gm = float(vcg - km);
+    r.gm_fluid = float(vcg - km - free_surface);
+    r.gz = float(rm / mass);
+    r.righting_moment_per_degree = float((vcg - km - free_surface) * mass * RADIANS_PER_DEGREE);
+}
+
+}  // namespace
+
+HeelResults evaluate_heel(const HullStations& h, const HullStatics& statics) {
     HeelResults r;
     if (hull.section_count <= 0 || hull.line_count <= 0) return r;
     const float sinkage = float_condition.sinkage;
@@ -94,27 +127,11 @@ HeelResults evaluate_heel(const HullStations& h, float volume, float rho_it) {
     const double rm_hull = double(mul(rm_sum, water_density())) + tanks.righting_moment;
     vertical_sum = add(vertical_sum, tanks.vertical_moment);
     r.max_half_breadth = state.max_half_breadth;
-
-    const double displacement = float_condition.displacement, vcg = float_condition.vcg;
-    const double sin = float_condition.sin_heel;
-    if (displacement > 0.0 && volume > 0.0f) {
-        const double vcb = double(vertical_sum) / volume;
-        const double rm = displacement * vcg * sin + rm_hull;
-        double km;
-        if (std::fabs(rm) > LARGE_ANGLE_SHARE * displacement * r.max_half_breadth && sin != 0.0)
-            km = vcg - rm / (displacement * sin);
-        else
-            km = vcb - double(rho_it) / displacement;
-        r.vcb = float(vcb);
-        r.righting_moment = float(rm);
-        r.km = float(km);
-        r.righting_moment_per_degree = float((vcg - km) * displacement * RADIANS_PER_DEGREE);
-    }
-    for (float v : {r.righting_moment, r.righting_moment_per_degree, r.km, r.vcb, r.max_half_breadth})
+    stability_results(statics, rm_hull, vertical_sum, tanks, r);
+    for (float v : {r.righting_moment, r.righting_moment_per_degree, r.km, r.vcb, r.max_half_breadth, r.mass, r.vcg,
+                    r.gm, r.gm_fluid, r.gz})
         require_finite(v);
     return r;
 }
 
-HeelResults evaluate_heel(float volume, float rho_it) {
-    return evaluate_heel(measured_hull(), volume, rho_it);
-}
+HeelResults evaluate_heel(const HullStatics& statics) { return evaluate_heel(measured_hull(), statics); }

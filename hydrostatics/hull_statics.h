@@ -25,6 +25,10 @@ struct HullStatics {
     float forward_volume = 0.0f;        // V_fwd, ahead of the maximum section
     float aft_volume = 0.0f;            // V_aft = V - V_fwd
     float max_section_position = 0.0f; // x of the maximum section
+    // The liquid the tanks hold (tanks open to the sea hold none: their water is lost buoyancy).
+    float contents_mass = 0.0f;
+    float contents_moment = 0.0f;       // contents_mass times their LCG
+    float contents_free_surface = 0.0f; // sum of rho_t times each free surface's own-axis inertia
 };
 
 // The statics of the last evaluation; overwritten by every evaluate_statics.

@@ -39,7 +39,7 @@ HydrostaticRow table_row(const HullStations& stations, double draught, float sin
     f.sinkage = sinkage;
     const HullStatics s = evaluate_statics(stations, sinkage);
     f.displacement = s.buoyant_mass;
-    const HeelResults heel = evaluate_heel(stations, s.volume, s.rho_it);
+    const HeelResults heel = evaluate_heel(stations, s);
     const DerivedStatics d = derive_statics(s, heel);
     HydrostaticRow r;
     r.draught = draught;

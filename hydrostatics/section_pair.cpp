@@ -16,7 +16,7 @@ using qr::sub;
 
 // Both sides of the section, summed, and the waterline breadth between their waterline points.
 struct SectionTerms {
-    QuickReal area_lower = 0.0f, area_higher = 0.0f, breadth_sum = 0.0f, cube_sum = 0.0f;
+    QuickReal area_lower = 0.0f, area_higher = 0.0f, breadth_sum = 0.0f, square_sum = 0.0f, cube_sum = 0.0f;
     QuickReal waterline_breadth = 0.0f;
 };
 
@@ -26,6 +26,8 @@ SectionTerms combine(const HalfSection& first, const HalfSection& mirrored) {
     t.area_higher = add(first.area_higher, mirrored.area_higher);
     t.breadth_sum = add(first.breadth_sum, mirrored.breadth_sum);
     t.cube_sum = add(first.cube_sum, mirrored.cube_sum);
+    // The mirrored side measures its crossings on the mirror: its moment lies to the other side.
+    t.square_sum = sub(first.square_sum, mirrored.square_sum);
     const QuickReal across = add(first.point_y, mirrored.point_y);
     const QuickReal rise = sub(first.point_z, mirrored.point_z);
     t.waterline_breadth = quick_sqrt(add(mul(across, across), mul(rise, rise)));
@@ -127,11 +129,14 @@ void integrate_pair(const SectionTerms& t, QuickReal q_k, QuickReal x_prev, Quic
         acc.waterplane_area = add(acc.waterplane_area, integral(b1, b2, dx));
         acc.waterplane_moment = add(acc.waterplane_moment, first_moment(b1, b2, x1, x2, dx));
         acc.rho_il0 = add(acc.rho_il0, mul(rho, second_moment(b1, b2, x1, x2, dx)));
+        acc.waterplane_lateral_moment =
+            add(acc.waterplane_lateral_moment, product(0.25f, add(acc.prev_square_sum, t.square_sum), dx));
         acc.lwl = add(acc.lwl, dx);
     }
 
     acc.prev_area = t.area_higher;
     acc.prev_breadth_sum = b2;
+    acc.prev_square_sum = t.square_sum;
     acc.prev_rho_cube = s2;
     acc.prev_clearance = q_k;
 }

@@ -14,6 +14,9 @@ struct PairAccumulators {
     QuickReal waterplane_moment = 0.0f;  // integral of B x dx
     QuickReal rho_il0 = 0.0f;            // rho * integral of B x^2 dx, about x = 0
     QuickReal rho_it = 0.0f;             // rho * integral of (cube sum)/3 dx
+    // integral of (square sum)/2 dx: the waterplane's first moment about the centreline, toward
+    // the first side; a tank's free surface needs it for its inertia about its own axis.
+    QuickReal waterplane_lateral_moment = 0.0f;
     QuickReal lwl = 0.0f;
     QuickReal max_section_area = 0.0f;
     QuickReal bwl = 0.0f;
@@ -23,7 +26,7 @@ struct PairAccumulators {
     QuickReal entry_point = 0.0f;
 
     // The previous station, handed on from pair to pair.
-    QuickReal prev_area = 0.0f, prev_breadth_sum = 0.0f, prev_rho_cube = 0.0f;
+    QuickReal prev_area = 0.0f, prev_breadth_sum = 0.0f, prev_square_sum = 0.0f, prev_rho_cube = 0.0f;
     QuickReal prev_clearance = 1.0e16f;
     // This section's area toward lower sections, after the step.
     QuickReal area = 0.0f;

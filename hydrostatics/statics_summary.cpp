@@ -5,6 +5,8 @@
 
 #include "core/settings.h"
 #include "hydrostatics/evaluate_statics.h"
+#include "hydrostatics/loaded_mass.h"
+#include "tanks/tank_statics.h"
 
 namespace {
 
@@ -17,14 +19,21 @@ Units unit_names() {
     return {LENGTH_UNIT_NAMES[u], MASS_UNIT_NAMES[u], u / 2 == 0 ? "cm" : "in"};
 }
 
+// Lines shown only when tanks hold a liquid, after the line they belong to.
+void insert_after(std::vector<SummaryLine>& lines, std::size_t after, std::vector<SummaryLine> loaded) {
+    if (tanks_hold_liquid()) lines.insert(lines.begin() + std::ptrdiff_t(after) + 1, loaded.begin(), loaded.end());
+}
+
 std::vector<SummaryLine> general_page(const StaticsSummary& s, const Units& u) {
     const bool per_degree = s.heel.righting_moment == 0.0f;
     const std::string moment = u.mass + " " + u.length;
-    return {
+    // The mass the water carries: the ship's displacement and its tanks' contents.
+    const double floated = double(s.statics.buoyant_mass) + s.statics.contents_mass;
+    std::vector<SummaryLine> lines{
         {"At a heel angle of", s.condition.heel, "deg"},
         {"\nPitch angle is", s.condition.pitch, "deg"},
         {"\nVolume displaced is", s.statics.volume, "cu " + u.length},
-        {"\nDisplacement is", s.condition.displacement, u.mass},
+        {"\nDisplacement is", floated, u.mass},
         {"\nRighting moment is",
          per_degree ? s.heel.righting_moment_per_degree : s.heel.righting_moment,
          per_degree ? moment + " per deg." : moment},
@@ -33,6 +42,9 @@ std::vector<SummaryLine> general_page(const StaticsSummary& s, const Units& u) {
         {"\nWaterplane area", s.statics.waterplane_area, "sq " + u.length},
         {"\nWetted surface", s.derived.wetted_surface, "sq " + u.length},
     };
+    insert_after(lines, 3, {{"\n- ship's displacement", s.condition.displacement, u.mass},
+                            {"\n- tank contents", s.statics.contents_mass, u.mass}});
+    return lines;
 }
 
 std::vector<SummaryLine> form_page(const StaticsSummary& s, const Units& u) {
@@ -59,7 +71,8 @@ std::vector<SummaryLine> centres_page(const StaticsSummary& s, const Units& u) {
     const double z_sign = settings.z_sign, km = s.heel.km;
     const FloatCondition& c = s.condition;
     const std::string forward = "\n- distance forward of midships";
-    return {
+    const std::string whole = "\n- ship and tank contents";
+    std::vector<SummaryLine> lines{
         {"X-centre of mass (LCG)", c.lcg, u.length},
         {forward, midships - c.lcg, u.length},
         {"\nCentre of buoyancy (LCB)", 100.0 * s.statics.lcb_fraction, "%"},
@@ -73,8 +86,13 @@ std::vector<SummaryLine> centres_page(const StaticsSummary& s, const Units& u) {
         {"\nVertical centre of buoyancy", z_sign * s.heel.vcb, u.length},
         {"\nMetacentre above waterline", double(c.sinkage) - km, u.length},
         {"\nMetacentre above baseline (KM)", -km, u.length},
-        {"\nMetacentre height (GM)", double(c.vcg) - km, u.length},
+        {"\nMetacentre height (GM)", s.heel.gm, u.length},
     };
+    // From the last line up, so that the places above stay put.
+    insert_after(lines, 13, {{"\n- corrected for free surface", s.heel.gm_fluid, u.length}});
+    insert_after(lines, 9, {{whole, z_sign * s.heel.vcg, u.length}});
+    insert_after(lines, 1, {{whole, loaded_mass(c, s.statics).lcg, u.length}});
+    return lines;
 }
 
 }  // namespace
@@ -83,7 +101,7 @@ StaticsSummary compute_statics_summary(bool righting_moment_zero) {
     StaticsSummary s;
     s.condition = float_condition;
     s.statics = evaluate_statics(float_condition.sinkage);
-    s.heel = evaluate_heel(s.statics.volume, s.statics.rho_it);
+    s.heel = evaluate_heel(s.statics);
     s.derived = derive_statics(s.statics, s.heel);
     if (righting_moment_zero) s.heel.righting_moment = 0.0f;
     return s;

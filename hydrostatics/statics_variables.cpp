@@ -106,9 +106,9 @@ StaticsVariableValues statics_variables(const HullStatics& s, const VariableNeed
     r[v::LCF] = s.lcf_fraction;
     const double loa = overall_length();
     if (needs.heel) {
-        const HeelResults heel = evaluate_heel(float(s.buoyant_mass / rho), s.rho_it);
-        r[v::GZ] = heel.righting_moment / std::max(double(f.displacement), 0.001);
-        r[v::GM] = double(f.vcg) - heel.km;
+        const HeelResults heel = evaluate_heel(s);
+        r[v::GZ] = heel.gz;
+        r[v::GM] = heel.gm;
         r[v::M] = double(f.sinkage) - heel.km;
         r[v::MCT] = moment_to_change_trim(s, heel, loa);
         r[v::BMAX] = 2.0 * heel.max_half_breadth;

@@ -35,9 +35,9 @@ Floated float_at_heel(const HullStations& stations, double degrees, bool exact_s
     const HullStatics& s = exact_statics ? evaluate_statics(stations, float_condition.sinkage) : hull_statics;
     const FloatCondition& f = float_condition;
     Floated r;
-    r.heel = evaluate_heel(stations, float(s.buoyant_mass / water_density()), s.rho_it);
+    r.heel = evaluate_heel(stations, s);
     r.point.heel = degrees;
-    r.point.gz = r.heel.righting_moment / std::max(double(f.displacement), 0.001);
+    r.point.gz = r.heel.gz;
     r.point.sinkage = f.sinkage;
     r.point.pitch = f.pitch;
     r.point.balanced = balance.converged;
@@ -52,7 +52,8 @@ GzCurve gz_curve(const std::vector<double>& heels) {
     const HullStations stations = prepare_hull_stations();
     // Upright first: it gives GM0 and a balanced start for the first heel.
     const Floated upright = float_at_heel(stations, 0.0, true);
-    curve.gm0 = double(float_condition.vcg) - upright.heel.km;
+    curve.gm0 = upright.heel.gm_fluid;
+    curve.gm0_solid = upright.heel.gm;
     // The upright point is already floated: a heel of 0 takes it as it is.
     for (double heel : heels)
         curve.points.push_back(heel == 0.0 ? upright.point : float_at_heel(stations, heel, false).point);

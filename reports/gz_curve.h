@@ -14,7 +14,8 @@ struct GzPoint {
 
 struct GzCurve {
     std::vector<GzPoint> points;
-    double gm0 = 0.0;  // upright metacentric height, balanced at zero heel
+    double gm0 = 0.0;        // upright metacentric height, balanced at zero heel, corrected for free surfaces
+    double gm0_solid = 0.0;  // the same with the tanks' contents taken as solid
 };
 
 // The curve at the given heels for float_condition's displacement, LCG and VCG (the displacement

@@ -5,6 +5,7 @@
 #include "reports/report_condition.h"
 #include "reports/report_kinds.h"
 #include "reports/stability_criteria.h"
+#include "tanks/tank_statics.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ Report gz_report(const ReportOptions& o) {
     Report r;
     r.kind = "gz";
     r.facts = condition_facts();
-    r.facts.push_back({"GM0", c.gm0, l});
+    r.facts.push_back({"GM0", curve.gm0_solid, l});
+    if (tanks_hold_liquid()) r.facts.push_back({"GM0 corrected for free surface", curve.gm0, l});
     r.facts.push_back({"maximum GZ", cell(c.max_gz), l});
     r.facts.push_back({"angle of maximum GZ", cell(c.max_gz_angle), "deg"});
     r.facts.push_back({"angle of vanishing stability", cell(c.vanishing_angle), "deg"});
@@ -49,6 +51,7 @@ Report gz_report(const ReportOptions& o) {
     r.tables = {curve_table(curve), criteria_table(c)};
     r.notes.push_back("Each heel balanced in sinkage and pitch at the displacement, LCG and VCG above.");
     r.notes.push_back("Areas by trapezoids between the heels given; the largest GZ is the largest point.");
+    if (tanks_hold_liquid()) r.notes.push_back(FREE_SURFACE_NOTE);
     if (!c.vanishing_angle) r.notes.push_back("GZ does not vanish within the heels given.");
     for (const CriterionLine& line : c.lines)
         if (line.verdict == Verdict::not_judged) r.notes.push_back(line.name + " not judged: " + line.note + ".");

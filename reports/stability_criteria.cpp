@@ -85,6 +85,8 @@ const char* const CRITERIA_SCOPE_NOTE =
     "General criteria of the IMO Intact Stability Code 2008, part A 2.2, only: the weather criterion "
     "(A 2.3), the criteria for particular ship types and any administration's own rules are not checked.";
 
+const char* const FREE_SURFACE_NOTE = "GM0 corrected for free surfaces; GZ with the liquid shifted.";
+
 const char* verdict_word(Verdict verdict) {
     switch (verdict) {
     case Verdict::pass: return "pass";

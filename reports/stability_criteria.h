@@ -42,3 +42,5 @@ StabilityCriteria stability_criteria(const GzCurve& curve, bool feet, std::optio
 
 // The plain statement of what the check covers.
 extern const char* const CRITERIA_SCOPE_NOTE;
+// Said beside the judgement when tanks hold a liquid.
+extern const char* const FREE_SURFACE_NOTE;

@@ -1,6 +1,7 @@
 // A tank's contents: its liquid level, content volume, free surface and their moments.
 #include "tanks/tank_statics.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/settings.h"
@@ -53,6 +54,7 @@ TankTerms integrate_tank(const std::vector<TankSection>& sections, QuickReal lev
     terms.rho_il0 = acc.rho_il0;
     terms.surface_area = acc.waterplane_area;
     terms.volume = acc.volume;
+    terms.surface_lateral_moment = acc.waterplane_lateral_moment;
     return terms;
 }
 
@@ -100,6 +102,20 @@ double tank_density(const TankRecord& tank) {
 }
 
 float tank_top_level(int t) { return tank_extent(t).top; }
+
+bool tanks_hold_liquid() {
+    for (int t = 0; t < hull.tanks.count; ++t)
+        if (hull.tanks.records[t].kind != 0) return true;
+    return false;
+}
+
+double own_axis_free_surface_moment(const TankTerms& terms, double rho) {
+    const double area = terms.surface_area, moment = terms.surface_lateral_moment;
+    if (area == 0.0) return 0.0;
+    // Every term carries the tank's negative sign: the parallel-axis step, I - M^2/A, becomes
+    // -(rho*I) + rho*M^2/A here.
+    return std::max(0.0, -double(terms.rho_it) + rho * moment * moment / area);
+}
 
 TankStatics tank_statics(int t, float sinkage) {
     const TankRecord& tank = hull.tanks.records[t];

@@ -16,7 +16,13 @@ struct TankTerms {
     QuickReal rho_il0 = 0.0f;            // rho_t * integral of B x^2 dx, about x = 0
     QuickReal surface_area = 0.0f;       // A_fs
     QuickReal volume = 0.0f;             // V_t
+    QuickReal surface_lateral_moment = 0.0f;  // integral of y dA over the free surface
 };
+
+// rho_t times the free surface's transverse second moment about its own fore-and-aft axis (through
+// its centre, parallel to the centreline), as a positive value; 0 without a free surface. This is
+// the free-surface moment that reduces the metacentric height.
+double own_axis_free_surface_moment(const TankTerms& terms, double rho);
 
 struct TankStatics {
     float level = 0.0f;  // depth of the liquid's surface at x = 0, in the floating frame
@@ -39,6 +45,10 @@ double tank_density(const TankRecord& tank);
 // only by a tank open to the sea; a liquid's level is iterated from the level in its record until
 // its contents match its fill. The caller stores the level.
 TankStatics tank_statics(int t, float sinkage);
+
+// Whether any tank holds a liquid of its own (not open to the sea): the ship then carries it as a
+// second mass, with free surfaces when a tank is slack.
+bool tanks_hold_liquid();
 
 // The depth of the tank's highest point in the heel and pitch of float_condition.
 float tank_top_level(int t);

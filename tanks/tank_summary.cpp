@@ -6,30 +6,10 @@
 #include "core/hull.h"
 #include "geometry/quick_ops.h"
 #include "hydrostatics/float_condition.h"
-#include "hydrostatics/heel.h"
+#include "hydrostatics/tank_seam.h"
 #include "tanks/tank_statics.h"
 
 namespace {
-
-// The contents' lateral and vertical moments, section pair by section pair.
-struct ContentMoments {
-    QuickReal lateral = 0.0f, vertical = 0.0f;
-};
-
-ContentMoments content_moments(int t, QuickReal level) {
-    const int first = tank_first_line(t), end = tank_end_line(t);
-    const int sides = tank_sides(hull.tanks.records[t]);
-    MomentState state;
-    ContentMoments m;
-    for (int i = tank_first_section(t); i <= tank_last_section(t); ++i) {
-        const PairMoments pair = section_pair_moments(i, first, end, sides, level, state);
-        if (i == tank_first_section(t)) continue;
-        const QuickReal dx = qr::sub(hull.section_x[i], hull.section_x[i - 1]);
-        m.lateral = qr::add(m.lateral, qr::mul(pair.lateral, dx));
-        m.vertical = qr::add(m.vertical, qr::mul(pair.vertical, dx));
-    }
-    return m;
-}
 
 // The volume the tank holds as its fill says, or, open to the sea, as the sea fills it.
 double content_volume(const TankRecord& tank, const TankTerms& terms) {
@@ -60,8 +40,9 @@ TankSummaryRow summary_row(int t) {
     r.lcg = empty ? 0.0 : terms.mass_moment / (v * rho);
     r.lcf = empty || area == 0.0 ? 0.0 : terms.surface_moment / area;
     r.transverse_fsm = empty ? 0.0 : -double(terms.rho_it);
+    r.own_axis_fsm = empty ? 0.0 : own_axis_free_surface_moment(terms, rho);
     r.longitudinal_fsm = empty ? 0.0 : -(double(terms.rho_il0) - rho * r.lcf * r.lcf * area);
-    const ContentMoments m = content_moments(t, s.level);
+    const ContentMoments m = tank_content_moments(t, s.level);
     r.heeling_moment = rho * m.lateral;
     r.vcg = v != 0.0 ? m.vertical / v : 0.0;
     const double volume = content_volume(tank, terms);
@@ -79,14 +60,14 @@ std::vector<TankSummaryRow> tank_summary_rows() {
 }
 
 std::string tank_summary_text(const std::vector<TankSummaryRow>& rows, double z_sign) {
-    std::string out = "Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM\tLo.FSM\tmoment\n";
+    std::string out = "Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM.CL\tTr.FSM.own\tLo.FSM\tmoment\n";
     int number = 0;
     for (const TankSummaryRow& r : rows) {
         const double vcg = z_sign * r.vcg + 0.0;  // no "-0.000" for an empty tank
         char line[256];
-        std::snprintf(line, sizeof line, "%d\t%.2f\t%.2f\t%.3f\t%.3f\t%.3f\t%.3f\t%.2f\t%.2f\t%.2f\t%.2f\n", ++number,
+        std::snprintf(line, sizeof line, "%d\t%.2f\t%.2f\t%.3f\t%.3f\t%.3f\t%.3f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", ++number,
                       r.percent, r.mass, vcg, r.mass * vcg, r.lcg, r.lcf, r.mass * r.lcg, r.transverse_fsm,
-                      r.longitudinal_fsm, r.heeling_moment);
+                      r.own_axis_fsm, r.longitudinal_fsm, r.heeling_moment);
         out += line;
     }
     return out;

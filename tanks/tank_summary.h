@@ -10,7 +10,8 @@ struct TankSummaryRow {
     double vcg = 0.0;       // depth of the contents' centre, 0 for an empty tank
     double lcg = 0.0;       // 0 for an empty tank
     double lcf = 0.0;       // centre of the free surface, 0 without one
-    double transverse_fsm = 0.0;    // -(rho_t * I_T)
+    double transverse_fsm = 0.0;    // -(rho_t * I_T), about the centreline
+    double own_axis_fsm = 0.0;      // rho_t * I_T about the surface's own fore-and-aft axis
     double longitudinal_fsm = 0.0;  // -(rho_t * I_L about the surface's own centre)
     double heeling_moment = 0.0;    // rho_t * the contents' lateral moment
 };

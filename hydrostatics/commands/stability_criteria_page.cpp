@@ -10,6 +10,7 @@
 #include "devices/text_cells.h"
 #include "reports/gz_curve.h"
 #include "reports/stability_criteria.h"
+#include "tanks/tank_statics.h"
 #include "ui/key_reader.h"
 #include "ui/text_output.h"
 
@@ -79,6 +80,7 @@ std::vector<std::string> criteria_page_lines(const PlotPoints& points, double gm
     lines.push_back(c.vanishing_angle ? format_line("GZ vanishes at %.1f deg", *c.vanishing_angle)
                                       : std::string("GZ does not vanish within the plotted heels"));
     lines.push_back("Areas by trapezoids between the plotted heels.");
+    if (tanks_hold_liquid()) lines.push_back(FREE_SURFACE_NOTE);
     lines.push_back("General criteria only: no weather criterion,");
     lines.push_back("no rules for particular ship types.");
     return lines;

@@ -9,6 +9,8 @@
 #include "core/floating_point_error.h"
 #include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
+#include "hydrostatics/loaded_mass.h"
+#include "tanks/tank_statics.h"
 #include "tests/hydrostatics/test_hulls.h"
 
 namespace {
@@ -42,7 +44,9 @@ TEST(Balance, EachExampleFloatsItsDisplacementWithTheCentreOfBuoyancyAtTheLCG) {
         const HullStatics s = evaluate_statics(float_condition.sinkage);
         const double rho = water_density(), m = balance_tolerance();
         EXPECT_LT(std::fabs(s.buoyant_mass - displacement) / (rho * s.waterplane_area), m) << name;
-        const double trim = (lcg - s.lcb) * s.buoyant_mass / s.rho_il;
+        // The sailer's tank holds fuel: the buoyancy goes under the ship and the fuel together.
+        const double trim = (loaded_mass(float_condition, s).lcg - s.lcb) *
+                            (double(s.buoyant_mass) + s.contents_mass) / s.rho_il;
         const double reach = std::max(std::fabs(s.lcf - hull.section_x[0]),
                                       std::fabs(s.lcf - hull.section_x[hull.section_count - 1]));
         EXPECT_LT(std::fabs(trim) * reach, m) << name;
@@ -87,8 +91,15 @@ TEST(Balance, AfterEvaluatingAtAnySinkageBalancingConvergesInOnePass) {
                 const BalanceResult r = balance_hull(false, out.sink());
                 EXPECT_TRUE(r.converged) << name << " " << sinkage << " " << heel;
                 EXPECT_EQ(r.passes, 1) << name << " " << sinkage << " " << heel << out.text;
-                EXPECT_EQ(float_condition.sinkage, sinkage) << name;  // nothing to correct
-                EXPECT_EQ(float_condition.pitch, 0.0f) << name;
+                if (tanks_hold_liquid()) {
+                    // The ship's LCG that puts its centre and the fuel's at the LCB is stored to
+                    // the single's precision: what is left to correct is below it.
+                    EXPECT_NEAR(float_condition.sinkage, sinkage, 1e-6) << name;
+                    EXPECT_NEAR(float_condition.pitch, 0.0f, 1e-5) << name;
+                } else {
+                    EXPECT_EQ(float_condition.sinkage, sinkage) << name;  // nothing to correct
+                    EXPECT_EQ(float_condition.pitch, 0.0f) << name;
+                }
             }
         }
     }

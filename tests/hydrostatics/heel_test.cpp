@@ -37,7 +37,7 @@ TEST(Heel, ABoxRightsItselfAsTheWallSidedFormulaSays) {
     // compared within 2e-3 * VCG * sin(phi).
     for (float degrees : {5.0f, 10.0f, 20.0f, 30.0f, -20.0f}) {
         const HullStatics s = heeled_box(degrees);
-        const HeelResults h = evaluate_heel(s.volume, s.rho_it);
+        const HeelResults h = evaluate_heel(s);
         const double sin = float_condition.sin_heel, tan = sin / float_condition.cos_heel;
         const double expected = sin * (GM + BM * tan * tan / 2);
         const double gz = h.righting_moment / float_condition.displacement;
@@ -54,7 +54,7 @@ TEST(Heel, ABoxRightsItselfAsTheWallSidedFormulaSays) {
 
 TEST(Heel, UprightTheMomentVanishesAndTheMetacentreIsBMAboveB) {
     const HullStatics s = heeled_box(0.0f);
-    const HeelResults h = evaluate_heel(s.volume, s.rho_it);
+    const HeelResults h = evaluate_heel(s);
     EXPECT_NEAR(h.righting_moment, 0.0, 1e-4 * float_condition.displacement);
     EXPECT_NEAR(h.vcb, DEPTH - DRAUGHT / 2, 1e-3);
     EXPECT_NEAR(h.km, h.vcb - s.rho_it / float_condition.displacement, 1e-5);
@@ -67,28 +67,30 @@ TEST(Heel, UprightTheMomentVanishesAndTheMetacentreIsBMAboveB) {
 TEST(Heel, ASmallRightingMomentStillUsesTheUprightMetacentre) {
     // 0.1 degree: |RM| stays below 0.0025 * displacement * half beam.
     const HullStatics s = heeled_box(0.1f);
-    const HeelResults h = evaluate_heel(s.volume, s.rho_it);
+    const HeelResults h = evaluate_heel(s);
     ASSERT_LT(std::fabs(h.righting_moment), 0.0025 * float_condition.displacement * B);
-    EXPECT_NEAR(h.km, h.vcb - s.rho_it / float_condition.displacement, 1e-5);
+    EXPECT_NEAR(h.km, h.vcb - s.rho_it / (water_density() * s.volume), 1e-5) << "BM = I_T / V";
 }
 
 TEST(Heel, HeelingTheOtherWayReversesTheMoment) {
     const HullStatics port = heeled_box(15.0f);
-    const float rm = evaluate_heel(port.volume, port.rho_it).righting_moment;
+    const float rm = evaluate_heel(port).righting_moment;
     const HullStatics starboard = heeled_box(-15.0f);
-    EXPECT_NEAR(evaluate_heel(starboard.volume, starboard.rho_it).righting_moment, -rm, 1e-4 * std::fabs(rm));
+    EXPECT_NEAR(evaluate_heel(starboard).righting_moment, -rm, 1e-4 * std::fabs(rm));
 }
 
 TEST(Heel, WithoutDisplacementOrVolumeTheOutputsAreTheSentinels) {
     const HullStatics s = heeled_box(10.0f);
     float_condition.displacement = 0.0f;
-    HeelResults h = evaluate_heel(s.volume, s.rho_it);
+    HeelResults h = evaluate_heel(s);
     EXPECT_EQ(h.km, 999.999f);
     EXPECT_EQ(h.vcb, 999.999f);
     EXPECT_EQ(h.righting_moment, 0.0f);
     EXPECT_EQ(h.righting_moment_per_degree, 0.0f);
     float_condition.displacement = 1000.0f;
-    h = evaluate_heel(0.0f, s.rho_it);
+    HullStatics dry = s;
+    dry.volume = 0.0f;
+    h = evaluate_heel(dry);
     EXPECT_EQ(h.km, 999.999f);
     EXPECT_EQ(h.righting_moment, 0.0f);
 }
@@ -96,5 +98,5 @@ TEST(Heel, WithoutDisplacementOrVolumeTheOutputsAreTheSentinels) {
 TEST(Heel, ANonFiniteResultRaisesTheFloatingPointError) {
     const HullStatics s = heeled_box(10.0f);
     float_condition.vcg = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(evaluate_heel(s.volume, s.rho_it), FloatingPointError);
+    EXPECT_THROW(evaluate_heel(s), FloatingPointError);
 }

@@ -137,7 +137,7 @@ TEST_F(StatSummary, PagesShowTheValuesTheEvaluationGivesInTheReportFormat) {
     float_condition.sinkage = 0.7f;
     float_as_it_lies(evaluate_statics(float_condition.sinkage));
     const HullStatics s = evaluate_statics(float_condition.sinkage);
-    const HeelResults h = evaluate_heel(s.volume, s.rho_it);
+    const HeelResults h = evaluate_heel(s);
     auto line = [](const std::string& label, double value, const std::string& unit) {
         std::string text = std::string(LEFT, ' ') + label;
         const std::string number = format_value_column(value);

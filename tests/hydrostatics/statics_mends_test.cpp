@@ -21,7 +21,7 @@ TEST(StaticsMends, TheMaximumSectionIsFoundAfreshAtEveryEvaluation) {
     // With no falling section the maximum section is the last: all the volume forward of it.
     EXPECT_EQ(box.max_section_position, hull.section_x[hull.section_count - 1]);
     float_condition.displacement = box.buoyant_mass;
-    const DerivedStatics d = derive_statics(box, evaluate_heel(box.volume, box.rho_it));
+    const DerivedStatics d = derive_statics(box, evaluate_heel(box));
     EXPECT_NEAR(d.forward_prismatic, 1.0, 2e-3);
     EXPECT_EQ(d.stern_prismatic, -1.0f);
 }
@@ -37,7 +37,7 @@ TEST(StaticsMends, AHullLargestAtItsTransomIsAllForwardBody) {
     EXPECT_EQ(s.max_section_position, hull.section_x[hull.section_count - 1]);
     EXPECT_EQ(s.forward_volume, s.volume);
     EXPECT_EQ(s.aft_volume, 0.0f);
-    const DerivedStatics d = derive_statics(s, evaluate_heel(s.volume, s.rho_it));
+    const DerivedStatics d = derive_statics(s, evaluate_heel(s));
     ASSERT_GT(d.cp, 0.0f);
     EXPECT_NEAR(d.forward_prismatic, d.cp, 0.02);
     EXPECT_EQ(d.stern_prismatic, -1.0f);

@@ -52,7 +52,7 @@ TEST(StaticsShapes, ABoxGivesItsVolumeWaterplaneCentresAndUnitCoefficients) {
         EXPECT_TRUE(near_relative(s.rho_il, rho * 2 * b * l * l * l / 12, 3 * TOLERANCE));
 
         float_condition.displacement = s.buoyant_mass;
-        const HeelResults heel = evaluate_heel(s.volume, s.rho_it);
+        const HeelResults heel = evaluate_heel(s);
         EXPECT_TRUE(near_relative(heel.vcb, sinkage + h / 2, TOLERANCE));     // KB = h/2
         const double bm = 4 * b * b / (12 * h);                                // B^2 / 12T
         EXPECT_TRUE(near_relative(heel.vcb - heel.km, bm, TOLERANCE));
@@ -134,7 +134,7 @@ TEST(StaticsShapes, AVPrismGivesItsTriangleTimesItsLength) {
         EXPECT_TRUE(near_relative(s.lwl, run, TOLERANCE)) << draught;
         EXPECT_TRUE(near_relative(s.entry_point, hull.section_x[1], TOLERANCE)) << draught;
         float_condition.displacement = s.buoyant_mass;
-        const DerivedStatics d = derive_statics(s, evaluate_heel(s.volume, s.rho_it));
+        const DerivedStatics d = derive_statics(s, evaluate_heel(s));
         EXPECT_NEAR(d.cb, 0.5, TOLERANCE) << draught;
         EXPECT_NEAR(d.cm, 0.5, TOLERANCE) << draught;
         EXPECT_NEAR(d.cp, 1.0, 2 * TOLERANCE) << draught;
@@ -210,7 +210,7 @@ TEST(StaticsShapes, AHullLiftedClearOfTheWaterGivesTheSentinels) {
         EXPECT_EQ(s.lcf_fraction, -0.999f) << name;
         EXPECT_LT(s.draught, 0.0f) << name;
 
-        const HeelResults heel = evaluate_heel(s.volume, s.rho_it);
+        const HeelResults heel = evaluate_heel(s);
         EXPECT_EQ(heel.km, 999.999f) << name;
         EXPECT_EQ(heel.vcb, 999.999f) << name;
         EXPECT_EQ(heel.righting_moment, 0.0f) << name;

@@ -93,6 +93,12 @@ const Kind KINDS[] = {
 
 const char* const EXAMPLES[] = {"planing.hud", "sailer.hud", "trawler.hud"};
 
+// The sailer's tank holds a liquid: its statics pages add the ship's displacement and the contents
+// after the displacement, and the centre of both and the corrected GM on the Centres page.
+int rows_on(const Kind& k, const std::string& hull) {
+    return k.rows + (std::string(k.name) == "statics" && hull == "sailer.hud" ? 5 : 0);
+}
+
 std::string line_count_text(const std::string& text) { return std::to_string(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace
@@ -113,7 +119,7 @@ TEST(BatchReport, EveryKindOnEveryExampleReadsBackInEachFormat) {
             const Outcome csv_read = python(csv.out, READ_CSV);
             ASSERT_EQ(csv_read.status, 0) << csv_read.err << csv.out;
             if (k.rows >= 0) {
-                EXPECT_EQ(csv_read.out, std::to_string(k.rows) + "\n") << csv.out;
+                EXPECT_EQ(csv_read.out, std::to_string(rows_on(k, hull)) + "\n") << csv.out;
             }
 
             const Outcome json = navilune(args + "--format json " + example(hull));
@@ -121,7 +127,7 @@ TEST(BatchReport, EveryKindOnEveryExampleReadsBackInEachFormat) {
             const Outcome json_read = python(json.out, READ_JSON);
             ASSERT_EQ(json_read.status, 0) << json_read.err << json.out;
             if (k.rows >= 0) {
-                EXPECT_EQ(json_read.out, std::string(k.name) + " " + std::to_string(k.rows) + "\n");
+                EXPECT_EQ(json_read.out, std::string(k.name) + " " + std::to_string(rows_on(k, hull)) + "\n");
             }
         }
 }
@@ -175,7 +181,11 @@ TEST(BatchReport, TheConditionOptionsPutTheirValuesIntoTheCondition) {
     const Outcome statics = navilune("--report statics --balance --heel 7.5 --displacement 150 --format csv " + hull);
     ASSERT_EQ(statics.status, 0) << statics.err;
     EXPECT_NE(statics.out.find("General,At a heel angle of,7.5,deg\n"), std::string::npos) << statics.out;
-    EXPECT_NE(statics.out.find("General,Displacement is,150,tonne\n"), std::string::npos) << statics.out;
+    // The page shows the mass the hull floats, balanced to within its tolerance of the 150 asked for.
+    const std::string floated = "General,Displacement is,";
+    const std::size_t at = statics.out.find(floated);
+    ASSERT_NE(at, std::string::npos) << statics.out;
+    EXPECT_NEAR(std::stod(statics.out.substr(at + floated.size())), 150.0, 0.005 * 150.0) << statics.out;
 }
 
 // The sailer carries one tank 80 % full; the trawler none, which the report says.

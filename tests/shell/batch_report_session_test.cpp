@@ -1,7 +1,10 @@
-// The batch hydrostatics report against Stat > Tabular output: the same hull, range and folder
-// give the same table, character for character.
+// The batch reports against the screens: the hydrostatics report is the table Stat > Tabular
+// output writes, character for character; the GZ report judges as the plot's criteria page does;
+// a loaded barge's statics page and reports give one metacentric height.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "tests/shell/session.h"
@@ -87,4 +90,50 @@ TEST_F(BatchReportSession, TheGzPlotOffersTheStabilityCriteriaPage) {
     reset_everything();
     EXPECT_EQ(run("SVGM{Enter}HEEL{Enter}{Enter}0{Enter}60{Enter}10{Enter}Y", hull_path), 2);
     EXPECT_FALSE(has(grid(), "C: stability")) << grid();
+}
+
+namespace {
+
+// The number after a label on a line of text (a page row or a report line), NaN when absent.
+double value_after(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return std::nan("");
+    const std::size_t end = text.find('\n', at);
+    std::istringstream in(text.substr(at + label.size(), end == std::string::npos ? end : end - at - label.size()));
+    double value = std::nan("");
+    in >> value;
+    return value;
+}
+
+}  // namespace
+
+// The box barge of the loaded-condition tests, its after tank half full: the Centres page after
+// Balance hull, the statics report and the GZ report give one GM and one corrected GM, those of
+// the hand calculation (1.0447 and 1.0382 m; see tests/hydrostatics/loaded_condition_test.cpp).
+TEST_F(BatchReportSession, TheCentresPageAndBothReportsGiveOneMetacentricHeight) {
+    const fs::path hull_path = folder / "barge.hud";
+    fs::copy_file(fs::path(NAVILUNE_FIXTURES) / "barge_slack_tank.hud", hull_path);
+    EXPECT_EQ(run("SB{Wait 400}C{Snap centres}{Esc}", hull_path.string()), 2);
+    const std::string page = snap("centres");
+    const std::string statics = report_of("--report statics --balance " + hull_path.string());
+    const std::string gz = report_of("--report gz --heels 0:30:10 " + hull_path.string());
+    const double gm[] = {value_after(page, "Metacentre height (GM)"),
+                         value_after(statics, "Metacentre height (GM)"), value_after(gz, "# GM0:")};
+    const double corrected[] = {value_after(page, "- corrected for free surface"),
+                                value_after(statics, "- corrected for free surface"),
+                                value_after(gz, "# GM0 corrected for free surface:")};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(gm[k], 1.04467, 0.005 * 1.04467) << page << statics << gz;
+        EXPECT_NEAR(corrected[k], 1.03816, 0.005 * 1.03816);
+        // One value: the reports print four places, the page four figures.
+        const double shown = k == 0 ? 5e-4 : 1e-4;
+        EXPECT_NEAR(gm[k], gm[2], shown) << "one GM";
+        EXPECT_NEAR(corrected[k], corrected[2], shown);
+    }
+    // The criteria judge the corrected GM, and say so.
+    EXPECT_NEAR(value_after(gz, "Initial GM0          A 2.2.4"), corrected[2], 1e-9) << gz;
+    EXPECT_TRUE(has(gz, "GM0 corrected for free surfaces")) << gz;
+    // The whole's centre is where the buoyancy went.
+    EXPECT_NEAR(value_after(page, "- ship and tank contents"), value_after(page, "- at"), 0.0065) << page;
 }

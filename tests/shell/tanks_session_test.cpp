@@ -138,7 +138,7 @@ TEST_F(TanksSession, StaticsSummaryWritesTheTankRowByRow) {
     EXPECT_TRUE(has(snap("written"), "Tank statics summary written to")) << snap("written");
     const std::vector<std::string> rows = lines_of(file_text(folder / "sailer_tanks.txt"));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], "Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM\tLo.FSM\tmoment");
+    EXPECT_EQ(rows[0], "Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM.CL\tTr.FSM.own\tLo.FSM\tmoment");
     // The box of fuel, 0.4 by 0.35 by 4 from x 6 to 10 and y 0.3 to 0.7, 80 % full of fuel at
     // 0.84 tonnes a cubic metre, the sailer upright: the fuel lies from depth 0.07 to 0.35.
     const double mass = 0.56 * 0.8 * 0.84;
@@ -151,9 +151,10 @@ TEST_F(TanksSession, StaticsSummaryWritesTheTankRowByRow) {
                                8.0,
                                mass * 8.0,
                                0.84 * 4.0 * (0.343 - 0.027) / 3.0,  // about the centreline
+                               0.84 * 4.0 * 0.064 / 12.0,           // about its own fore-and-aft axis
                                0.84 * 0.4 * 64.0 / 12.0,            // about the surface's middle
                                -0.84 * 4.0 * 0.28 * 0.2};           // 1.12 cubic metres-worth 0.5 out
-    const double tolerance[] = {0, 0.005, 0.005, 0.001, 0.001, 0.002, 0.002, 0.01, 0.005, 0.005, 0.005};
+    const double tolerance[] = {0, 0.005, 0.005, 0.001, 0.001, 0.002, 0.002, 0.01, 0.005, 0.005, 0.005, 0.005};
     std::istringstream in(rows[1]);
     std::string field;
     for (std::size_t k = 0; k < std::size(expected); ++k) {

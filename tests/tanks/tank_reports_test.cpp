@@ -61,6 +61,8 @@ TEST(TankSummary, AHalfFullTankGivesItsCentresAndFreeSurfaceMoments) {
     // Across: rho_t * 6 * (1.5^3 - 0.5^3) / 3 about the centreline; along: rho_t * 1 * 6^3 / 12
     // about the surface's own middle.
     EXPECT_NEAR(r.transverse_fsm, 1000.0 * 6.5, 2.0);
+    // About the surface's own fore-and-aft axis: rho_t * 6 * 1^3 / 12, what comes off GM.
+    EXPECT_NEAR(r.own_axis_fsm, 1000.0 * 0.5, 2.0);
     // The inertia about x = 0 (168000) less its part about the centre (150000) leaves 18000
     // with the error of the larger terms.
     EXPECT_NEAR(r.longitudinal_fsm, 1000.0 * 18.0, 1e-4 * 168000.0);
@@ -84,8 +86,8 @@ TEST(TankSummary, EmptyTanksAndTanksOpenToTheSeaHaveRowsThatMeanSomething) {
     EXPECT_NEAR(rows[1].mass, 1025.0 * 3.0, 1.0);
     EXPECT_NEAR(rows[1].lcg, 5.0, 1e-3);
     const std::string text = tank_summary_text(rows, -1.0);
-    EXPECT_EQ(text.rfind("Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM\tLo.FSM\tmoment\n"
-                         "1\t0.00\t0.00\t0.000\t0.000\t0.000\t0.000\t0.00\t0.00\t0.00\t0.00\n",
+    EXPECT_EQ(text.rfind("Tank\tFract'n\tMass\tVCG\tVer.Mom\tLCG\tLCF\tLon.Mom\tTr.FSM.CL\tTr.FSM.own\tLo.FSM\tmoment\n"
+                         "1\t0.00\t0.00\t0.000\t0.000\t0.000\t0.000\t0.00\t0.00\t0.00\t0.00\t0.00\n",
                          0),
               0u)
         << text;
