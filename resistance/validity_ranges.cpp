@@ -68,7 +68,7 @@ bool outside(const ParameterRange& r, double v) { return v < r.low || v > r.high
 
 std::string outside_line(const ParameterRange& r, double v) {
     char text[128];
-    if (r.meaning)
+    if (r.meaning && v < r.low)
         std::snprintf(text, sizeof text, "%s %.2f below %s: %s", r.name, v, bound(r.low).c_str(), r.meaning);
     else
         std::snprintf(text, sizeof text, "%s %.2f outside %s - %s for this method", r.name, v, bound(r.low).c_str(),
