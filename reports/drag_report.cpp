@@ -30,12 +30,15 @@ DragHull prepared_hull() {
     return prepare_drag_hull(hull_statics, total_wetted_surface(), 0.0, 0.0);
 }
 
-// The parameters outside the method's range at this speed, "; " between them.
+// Why there is no value, the parameters outside the method's range at this speed and the
+// method's messages, on one line with "; " between them.
 std::string warnings(DragMethod method, const DragResult& result) {
+    std::vector<std::string> said;
+    if (!result.no_value.empty()) said.push_back(result.no_value);
+    for (const std::string& line : outside_lines(method, result.parameters)) said.push_back(line);
+    said.insert(said.end(), result.messages.begin(), result.messages.end());
     std::string out;
-    for (const std::string& line : validity_lines(method, result.parameters))
-        if (line.find(" outside ") != std::string::npos) out += (out.empty() ? "" : "; ") + line;
-    for (const std::string& message : result.messages) {
+    for (const std::string& message : said) {
         std::string one_line = message;
         for (char& c : one_line)
             if (c == '\n') c = ' ';
@@ -78,6 +81,7 @@ Report drag_report(const ReportOptions& o) {
     r.tables.push_back(std::move(t));
     r.notes = {"Drag in the mass-force unit of the design; effective power v R g.",
                "in_range: the speed-dependent parameters lie within the method's data; warnings name each "
-               "parameter outside its range."};
+               "parameter outside its range.",
+               "No drag or power: the method gives no value at that speed; warnings say why."};
     return r;
 }

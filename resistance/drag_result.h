@@ -18,6 +18,7 @@ struct DragResult {
     std::string report;                 // the single-speed report ("\n" between lines)
     std::vector<std::string> messages;  // each shown in a box, in order
     std::vector<RangeValue> parameters;
+    std::string no_value;               // why a method that ran gives no value here, shown in place of its report
 };
 
 // Whether the method writes its report (a single speed) or only gives the drag (a curve point).
@@ -29,3 +30,6 @@ inline constexpr const char* NEGATIVE_BASE_MESSAGE = "Base of power expression w
 void add_message_once(DragResult& result, const std::string& message);
 // The method cannot be applied to this hull: the reason is said once and there is no value.
 DragResult not_applicable(const std::string& method, const std::string& reason);
+// A regression run beyond the hulls and speeds it was fitted to can give a drag of zero or less:
+// that is no value, and its report no result. A drag above zero is left as it is.
+void refuse_non_positive_drag(DragResult& result, const std::string& method, int units);

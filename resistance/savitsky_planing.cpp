@@ -141,8 +141,8 @@ DragResult savitsky_drag(const DragHull& h, double v, DragMode mode) {
     DragResult result;
     result.has_value = st.formed;
     result.drag = st.formed ? st.drag : 0.0;
-    result.parameters = {{"Deadrise", p.deadrise}};
-    if (st.formed) result.parameters.insert(result.parameters.begin(), {{"Trim", st.trim}, {"Lambda", st.lambda}});
+    result.parameters = {{"Cv", st.cv}, {"Deadrise", p.deadrise}};
+    if (st.formed) result.parameters.insert(result.parameters.begin() + 1, {{"Trim", st.trim}, {"Lambda", st.lambda}});
     if (mode != DragMode::report) return result;
     const std::string lu = length_unit(h.units), mu = mass_unit(h.units);
     const double drag = st.drag, trim = st.trim;

@@ -41,8 +41,12 @@ constexpr ParameterRange GERRITSMA[] = {
 };
 
 // Savitsky planing: Savitsky, "Hydrodynamic design of planing hulls", Marine Technology 1 (1964),
-// the range of the planing-surface tests behind its lift and wetted-length equations.
+// the range of the planing-surface tests behind its lift and wetted-length equations. Within that
+// speed range a hull still runs displacing, its weight carried by buoyancy rather than by planing
+// lift, until the speed coefficient (the beam Froude number) reaches about 1.
 constexpr ParameterRange SAVITSKY[] = {
+    {"Cv", 0.6, 13.0, true},
+    {"Cv", 1.0, NO_UPPER, true, "the hull does not plane"},
     {"Trim", 2.0, 15.0, true},
     {"Lambda", NO_LOWER, 4.0, true},
     {"Deadrise", NO_LOWER, 30.0, false},
@@ -60,13 +64,17 @@ std::string bound(double v) {
     return text;
 }
 
-const ParameterRange* find(DragMethod method, const std::string& name) {
-    for (const ParameterRange& r : method_ranges(method))
-        if (name == r.name) return &r;
-    return nullptr;
-}
-
 bool outside(const ParameterRange& r, double v) { return v < r.low || v > r.high; }
+
+std::string outside_line(const ParameterRange& r, double v) {
+    char text[128];
+    if (r.meaning && v < r.low)
+        std::snprintf(text, sizeof text, "%s %.2f below %s: %s", r.name, v, bound(r.low).c_str(), r.meaning);
+    else
+        std::snprintf(text, sizeof text, "%s %.2f outside %s - %s for this method", r.name, v, bound(r.low).c_str(),
+                      bound(r.high).c_str());
+    return text;
+}
 
 }  // namespace
 
@@ -81,24 +89,23 @@ std::span<const ParameterRange> method_ranges(DragMethod method) {
     return {};
 }
 
-std::vector<std::string> validity_lines(DragMethod method, const std::vector<RangeValue>& values) {
+std::vector<std::string> outside_lines(DragMethod method, const std::vector<RangeValue>& values) {
     std::vector<std::string> lines;
-    for (const RangeValue& v : values) {
-        const ParameterRange* r = find(method, v.name);
-        if (!r || !outside(*r, v.value)) continue;
-        char text[128];
-        std::snprintf(text, sizeof text, "%s %.2f outside %s - %s for this method", r->name, v.value,
-                      bound(r->low).c_str(), bound(r->high).c_str());
-        lines.push_back(text);
-    }
+    for (const RangeValue& v : values)
+        for (const ParameterRange& r : method_ranges(method))
+            if (v.name == r.name && outside(r, v.value)) lines.push_back(outside_line(r, v.value));
+    return lines;
+}
+
+std::vector<std::string> validity_lines(DragMethod method, const std::vector<RangeValue>& values) {
+    std::vector<std::string> lines = outside_lines(method, values);
     if (lines.empty()) lines.push_back("All parameters within the method's range");
     return lines;
 }
 
 bool within_speed_range(DragMethod method, const std::vector<RangeValue>& values) {
-    for (const RangeValue& v : values) {
-        const ParameterRange* r = find(method, v.name);
-        if (r && r->speed_dependent && outside(*r, v.value)) return false;
-    }
+    for (const RangeValue& v : values)
+        for (const ParameterRange& r : method_ranges(method))
+            if (v.name == r.name && r.speed_dependent && outside(r, v.value)) return false;
     return true;
 }

@@ -217,12 +217,6 @@ void add_plot_curve(std::span<const float> xs, std::span<const float> ys, CurveS
         const PlotPoint q = plot_position(xs[i], ys[i]);
         if (style == CurveStyle::solid) {
             draw_to(q.u, q.v);
-        } else if (style == CurveStyle::dotted) {
-            for (float t = 0.0f; t < 0.95f; t += 0.2f) {
-                move_to(p.u + t * (q.u - p.u), p.v + t * (q.v - p.v));
-                draw_to(p.u + (t + 0.1f) * (q.u - p.u), p.v + (t + 0.1f) * (q.v - p.v));
-            }
-            move_to(q.u, q.v);
         } else {
             draw_to(0.7f * p.u + 0.3f * q.u, 0.7f * p.v + 0.3f * q.v);
             move_to(0.3f * p.u + 0.7f * q.u, 0.3f * p.v + 0.7f * q.v);
@@ -230,4 +224,13 @@ void add_plot_curve(std::span<const float> xs, std::span<const float> ys, CurveS
         }
         p = q;
     }
+}
+
+void plot_mark(float u, float v) {
+    // About four pixels each way on a 640 x 480 screen: seen beside a curve without hiding it.
+    constexpr float HALF = 0.7f;
+    PlotViewport viewport;
+    use_role(CURVE_ROLE);
+    line(u - HALF, v - HALF, u + HALF, v + HALF);
+    line(u - HALF, v + HALF, u + HALF, v - HALF);
 }

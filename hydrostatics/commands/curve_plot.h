@@ -43,10 +43,12 @@ bool plot_curve(std::span<const float> xs, std::span<const float> ys, const std:
 bool plot_frame(std::span<const float> xs, std::span<const float> ys, const std::string& x_label,
                 const std::string& y_label, float y_include);
 
-enum class CurveStyle { solid, dashed, dotted };
+enum class CurveStyle { solid, dashed };
 // Another curve in the frame of the last plot_curve; a dashed one draws the middle 40 % of each
-// segment blank, a dotted one five short strokes to a segment.
+// segment blank.
 void add_plot_curve(std::span<const float> xs, std::span<const float> ys, CurveStyle style);
+// A small cross centred at a position in plot units, in the curves' colour: marks a point.
+void plot_mark(float u, float v);
 // Text at a position in plot units (the frame is 0 .. 50), in the text colour.
 void plot_text(float u, float v, const std::string& text);
 // A data point in plot units, through the last frame's axes.

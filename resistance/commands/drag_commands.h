@@ -12,6 +12,8 @@ inline constexpr const char* PRE_CALCULATING_BOX[] = {"Pre - calculating  drag",
 inline constexpr const char* SPEED_NOT_POSITIVE = "SPEED MUST BE ABOVE ZERO";
 inline constexpr const char* INCREMENT_IS_ZERO = "INCREMENT MUST NOT BE ZERO";
 inline constexpr const char* TOO_MANY_CURVES = "INCREMENT TOO SMALL\nAt most 50 curves in one plot";
+// The legend line beside the mark on points outside their method's speed range.
+inline constexpr const char* OUTSIDE_RANGE_LEGEND = "Outside the method's range";
 
 // What the Drag menu remembers until the program ends.
 struct DragSettings {

@@ -20,7 +20,7 @@ std::string point_line(const char* format, float speed, double drag) {
 void add_point(DragCurve& curve, DragMethod method, const DragHull& h, float speed, double conversion,
                const char* format, const std::function<void(const std::string&)>& print) {
     const DragResult r = run_drag_method(method, h, double(speed) * conversion, DragMode::curve);
-    if (!r.has_value || !(r.drag > 0.0)) return;
+    if (!r.has_value) return;  // a drag of zero or less is no value already
     curve.points.push_back({speed, float(r.drag), within_speed_range(method, r.parameters)});
     if (print) print(point_line(format, speed, r.drag));
 }

@@ -11,7 +11,7 @@
 
 struct DragCurvePoint {
     float speed = 0.0f, drag = 0.0f;
-    bool in_range = true;  // inside the method's speed range; drawn dotted otherwise
+    bool in_range = true;  // inside the method's speed range; marked otherwise
 };
 
 struct DragCurve {

@@ -1,5 +1,5 @@
 // Drag > Plot drag curves: the curve menu, the range dialog, the passes over the range and the
-// plot with its dashed second method, dotted points outside the speed range, labels and legend.
+// plot with its dashed second method, marked points outside the speed range, labels and legend.
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -24,6 +24,7 @@ namespace {
 
 constexpr int CURVE_MENU_COLUMN = 1, CURVE_MENU_ROW = 8;
 constexpr int LAST_PRINT_ROW = TEXT_AREA_FIRST_ROW + CHARACTER_BUFFER_ROWS - 2;
+constexpr float LEGEND_STEP = 3.0f;  // between legend lines, in plot units
 
 struct CurvePair {
     DragMethod first;
@@ -106,20 +107,32 @@ float data_y(float v) {
     return a.min + v / PLOT_SIZE * (a.max - a.min);
 }
 
-// Segment by segment: the style of the method, dotted where either end lies outside its speed range.
-void draw_curve(const DragCurve& curve, CurveStyle style) {
-    for (std::size_t i = 1; i < curve.points.size(); ++i) {
-        const DragCurvePoint& p = curve.points[i - 1];
-        const DragCurvePoint& q = curve.points[i];
-        const float xs[] = {p.speed, q.speed}, ys[] = {p.drag, q.drag};
-        add_plot_curve(xs, ys, p.in_range && q.in_range ? style : CurveStyle::dotted);
+// The curve in the style of its method, with a mark on each point outside the method's speed range;
+// true when it marked one.
+bool draw_curve(const DragCurve& curve, CurveStyle style) {
+    std::vector<float> xs, ys;
+    bool marked = false;
+    for (const DragCurvePoint& p : curve.points) {
+        xs.push_back(p.speed);
+        ys.push_back(p.drag);
+        if (p.in_range) continue;
+        const PlotPoint at = plot_position(p.speed, p.drag);
+        plot_mark(at.u, at.v);
+        marked = true;
     }
+    add_plot_curve(xs, ys, style);
+    return marked;
 }
 
 void legend_entry(float v, CurveStyle style, const char* name) {
     const float xs[] = {data_x(2.0f), data_x(7.0f)}, ys[] = {data_y(v), data_y(v)};
     add_plot_curve(xs, ys, style);
     plot_text(8.0f, v, name);
+}
+
+void legend_mark(float v) {
+    plot_mark(4.5f, v);
+    plot_text(8.0f, v, OUTSIDE_RANGE_LEGEND);
 }
 
 void draw_plot(const std::vector<DragCurvePass>& passes, const CurvePair& pair, int mode) {
@@ -131,9 +144,10 @@ void draw_plot(const std::vector<DragCurvePass>& passes, const CurvePair& pair, 
                 ys.push_back(q.drag);
             }
     if (!plot_frame(xs, ys, speed_label(), drag_label(), 0.0f)) return;
+    bool marked = false;
     for (const DragCurvePass& p : passes) {
-        draw_curve(p.first, CurveStyle::solid);
-        draw_curve(p.second, CurveStyle::dashed);
+        marked = draw_curve(p.first, CurveStyle::solid) || marked;
+        marked = draw_curve(p.second, CurveStyle::dashed) || marked;
         if (mode != 0 && p.first.points.size() >= 2) {
             const DragCurvePoint& end = p.first.points.back();
             const PlotPoint at = plot_position(end.speed, end.drag);
@@ -142,8 +156,10 @@ void draw_plot(const std::vector<DragCurvePass>& passes, const CurvePair& pair, 
             plot_text(at.u + 0.5f, at.v, text);
         }
     }
-    legend_entry(47.0f, CurveStyle::solid, method_entry(pair.first).legend_name);
-    if (pair.second) legend_entry(44.0f, CurveStyle::dashed, method_entry(*pair.second).legend_name);
+    float v = 47.0f;
+    legend_entry(v, CurveStyle::solid, method_entry(pair.first).legend_name);
+    if (pair.second) legend_entry(v -= LEGEND_STEP, CurveStyle::dashed, method_entry(*pair.second).legend_name);
+    if (marked) legend_mark(v - LEGEND_STEP);
 }
 
 void redraw_drag_curves() {

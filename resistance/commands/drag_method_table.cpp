@@ -13,8 +13,9 @@ const DragMethodEntry& method_entry(DragMethod method) {
     return DRAG_METHODS[0];
 }
 
-DragResult run_drag_method(DragMethod method, const DragHull& h, double v, DragMode mode,
-                           const PropellerInputs* propeller) {
+namespace {
+
+DragResult dispatch(DragMethod method, const DragHull& h, double v, DragMode mode, const PropellerInputs* propeller) {
     switch (method) {
     case DragMethod::gerritsma: return gerritsma_drag(h, v, mode);
     case DragMethod::oortmerssen: return oortmerssen_drag(h, v, mode, propeller);
@@ -23,4 +24,13 @@ DragResult run_drag_method(DragMethod method, const DragHull& h, double v, DragM
     case DragMethod::savitsky_brown: return savitsky_brown_drag(h, v, mode);
     }
     return {};
+}
+
+}  // namespace
+
+DragResult run_drag_method(DragMethod method, const DragHull& h, double v, DragMode mode,
+                           const PropellerInputs* propeller) {
+    DragResult result = dispatch(method, h, v, mode, propeller);
+    refuse_non_positive_drag(result, method_entry(method).legend_name, h.units);
+    return result;
 }

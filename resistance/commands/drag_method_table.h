@@ -22,5 +22,7 @@ inline constexpr DragMethodEntry DRAG_METHODS[] = {
 };
 
 const DragMethodEntry& method_entry(DragMethod method);
+// The method's result, a drag of zero or less refused as no value: the one call the single-speed
+// report, the curves and the batch report share.
 DragResult run_drag_method(DragMethod method, const DragHull& h, double v, DragMode mode,
                            const PropellerInputs* propeller = nullptr);

@@ -7,8 +7,9 @@
 #include "resistance/drag_result.h"
 #include "resistance/validity_ranges.h"
 
-// The report followed by a blank line and the validity lines.
+// The report, or why the method gives no value, followed by a blank line and the validity lines;
+// empty when the method wrote neither.
 std::string report_page_text(DragMethod method, const DragResult& result);
-// Shows each message in a box, then the report page (when there is a report) on the cleared
-// text screen.
+// Shows each message in a box, then the report page (when there is one) on the cleared text
+// screen.
 void show_drag_result(DragMethod method, const DragResult& result);

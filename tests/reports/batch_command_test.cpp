@@ -165,6 +165,27 @@ TEST(BatchReport, TheDragReportWarnsOutsideTheMethodsRange) {
     EXPECT_NE(run.out.find(",no,"), std::string::npos) << run.out;
 }
 
+// Where Oortmerssen's regression gives the sailer a negative drag (4.0 - 5.0 m/s) the row has no
+// drag or power, is not in range, and says why; the speeds either side keep their values.
+TEST(BatchReport, TheDragReportGivesNoValueWhereTheDragIsNotAboveZero) {
+    const Outcome run = navilune("--report drag --method oortmerssen --speeds 3.5:5.5:0.5 --format csv " +
+                                 example("sailer.hud"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream rows(run.out);
+    std::string row;
+    std::getline(rows, row);
+    EXPECT_EQ(row, "speed (m/s),drag (tonne),power (kW),in_range,warnings");
+    for (const char* speed : {"3.5", "4", "4.5", "5", "5.5"}) {
+        std::getline(rows, row);
+        SCOPED_TRACE(row);
+        const bool no_value = std::string(speed) != "3.5" && std::string(speed) != "5.5";
+        const std::string empty_cells = std::string(speed) + ",,,no,";
+        EXPECT_EQ(row.rfind(empty_cells, 0) == 0, no_value);
+        EXPECT_EQ(row.find("\"Oortmerssen gives no value at this speed: the drag it finds, -") != std::string::npos,
+                  no_value);
+    }
+}
+
 // --vcg is given as the Settings dialog shows it (z_sign 1: a depth): the centre of mass 0.2 lower
 // raises GM0 by 0.2, whatever else the balancing does; --heel and --displacement reach the
 // condition the statics report states.

@@ -1,6 +1,7 @@
 // Savitsky planing and Savitsky & Brown against the formulas worked by hand for a small fast
 // hull: the equilibrium trim and drag, the pre-planing regression on a table point with its size
-// correction, the strict Froude range and the curve mode's refusal of failure drags.
+// correction, the strict Froude range, the speed-coefficient range and the curve mode's refusal of
+// failure drags.
 #include <gtest/gtest.h>
 
 #include "resistance/drag_records.h"
@@ -43,6 +44,37 @@ TEST(SavitskyPlaning, ReportLines) {
     EXPECT_NE(report_line(r.report, "Effective power required"), "");
     EXPECT_EQ(validity_lines(DragMethod::savitsky, r.parameters),
               std::vector<std::string>{"All parameters within the method's range"});
+}
+
+// The speed coefficient is the beam Froude number on the mean chine beam: inside 0.6 - 13 the
+// equations hold, and below 1 the hull is still carried by buoyancy rather than planing.
+TEST(SavitskyPlaning, TheSpeedCoefficientIsJudgedOnTheEquationsRangeAndOnPlaning) {
+    struct Case {
+        double cv;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0.56, {"Cv 0.56 outside 0.6 - 13 for this method", "Cv 0.56 below 1: the hull does not plane"}},
+        {0.80, {"Cv 0.80 below 1: the hull does not plane"}},
+        {1.00, {"All parameters within the method's range"}},
+        {13.5, {"Cv 13.50 outside 0.6 - 13 for this method"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cv);
+        const std::vector<RangeValue> values{{"Cv", c.cv}};
+        EXPECT_EQ(validity_lines(DragMethod::savitsky, values), c.lines);
+        EXPECT_EQ(within_speed_range(DragMethod::savitsky, values), c.cv == 1.0);
+    }
+    // The method reports its Cv, planing or not: at Cv 0.56 it still finds an equilibrium, which
+    // the range now says is no planing.
+    const DragHull h = planing_record();
+    const double v = 0.56 * std::sqrt(9.8 * h.planing.mean_beam);
+    const DragResult r = savitsky_drag(h, v, DragMode::curve);
+    ASSERT_TRUE(r.has_value);
+    ASSERT_FALSE(r.parameters.empty());
+    EXPECT_EQ(r.parameters[0].name, "Cv");
+    EXPECT_NEAR(r.parameters[0].value, 0.56, 1e-12);
+    EXPECT_FALSE(within_speed_range(DragMethod::savitsky, r.parameters));
 }
 
 TEST(SavitskyPlaning, FailedSearchHasNoCurvePointButReportsItsSentinels) {

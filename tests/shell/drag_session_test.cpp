@@ -1,5 +1,6 @@
 // Whole sessions through the Drag menu: each method's report at one speed on an example hull
-// with its validity lines, the drag curves of two methods (golden), a displacement range that
+// with its validity lines, a method's negative drag shown as no value, the drag curves of two
+// methods and a Savitsky curve marked below planing speed (goldens), a displacement range that
 // leaves the condition as it was, and the refusals of the Speed and range dialogs.
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/hull_statics.h"
@@ -7,6 +8,7 @@
 #include "resistance/commands/drag_curves.h"
 #include "resistance/commands/drag_method_table.h"
 #include "resistance/commands/drag_report_page.h"
+#include "resistance/oortmerssen.h"
 #include "shell/session.h"
 
 namespace {
@@ -73,6 +75,23 @@ TEST_F(Session, DragForOneSpeedShowsEachMethodsReportWithItsValidityLines) {
     }
 }
 
+// Oortmerssen's regression, run on the sailer (B/T 6.4, outside its data) at 4.5 m/s, finds a
+// negative drag: the page says there is no value and why, and shows no drag or power.
+TEST_F(Session, OortmerssenOnTheSailerAt4_5MetresASecondGivesNoValueWithTheReason) {
+    EXPECT_EQ(run("DS4.5{Alt-M}{Enter}DO{Enter}{Snap report}{Esc}{Esc}", example("sailer.hud")), 2);
+    EXPECT_EQ(drag_settings.speed_unit, 0);
+    const std::string grid = snap("report");
+    PropellerInputs propeller{double(float(0.05 * prepared_drag_hull.lwl)), 3.0, false};
+    const DragResult r = run_drag_method(DragMethod::oortmerssen, prepared_drag_hull, 4.5, DragMode::report, &propeller);
+    EXPECT_FALSE(r.has_value);
+    EXPECT_LT(oortmerssen_drag(prepared_drag_hull, 4.5, DragMode::report, &propeller).drag, 0.0);
+    expect_report_page(grid, report_page_text(DragMethod::oortmerssen, r));
+    EXPECT_TRUE(has(grid, "Oortmerssen gives no value at this speed:")) << grid;
+    EXPECT_TRUE(has(grid, "is not above zero.")) << grid;
+    EXPECT_TRUE(has(grid, "B/T 6.37 outside 1.9 - 4 for this method")) << grid;
+    EXPECT_FALSE(has(grid, "power needed")) << grid;
+}
+
 TEST_F(Session, SpeedAndRangeRefuseWhatWouldNeverEnd) {
     EXPECT_EQ(run("DS0{Enter}{Snap speed}{Wait 400}P{Down}{Enter}{Tab}{Tab}0{Alt-D}{Enter}{Snap range}{Wait 400}{Esc}",
                   example("trawler.hud")),
@@ -85,6 +104,18 @@ TEST_F(Session, SpeedAndRangeRefuseWhatWouldNeverEnd) {
 TEST_F(Session, PlotDragCurvesDrawsTwoMethodsWithTheDashedSecondAndTheLegend) {
     EXPECT_EQ(run("DS10{Enter}PH{Enter}{Snap curves}{Esc}", example("trawler.hud")), 2);
     expect_golden(screen->frame, "drag_curves_holtrop_oortmerssen", nullptr);
+}
+
+// Up to 20 kn the planing hull runs below its planing speed (Cv 1 at 10 kn) for the first half of
+// the Savitsky curve: those points carry the mark the legend explains.
+TEST_F(Session, ASavitskyCurveBelowPlaningSpeedIsDrawnMarked) {
+    EXPECT_EQ(run("DS20{Enter}PS{Enter}{Snap curves}{Esc}", example("planing.hud")), 2);
+    const std::vector<DragCurvePass>& passes = last_drag_curve_passes();
+    ASSERT_EQ(passes.size(), 1u);
+    const std::vector<DragCurvePoint>& points = passes[0].first.points;
+    ASSERT_EQ(points.size(), 20u);
+    for (const DragCurvePoint& p : points) EXPECT_EQ(p.in_range, p.speed > 9.99f) << p.speed;
+    expect_golden(screen->frame, "drag_curves_savitsky_below_planing", nullptr);
 }
 
 TEST_F(Session, DisplacementRangeDrawsLabelledCurvesAndLeavesTheConditionAsItWas) {
