@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double TOLERANCE_FACTOR = 0.0001;
 constexpr double PITCH_DEGREES_PER_RADIAN = 57.293;
 constexpr double HEEL_DEGREES_PER_RADIAN = 57.29578;
 constexpr double NO_WATERPLANE = 1.0e-20;
@@ -70,7 +69,7 @@ BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& ou
     FloatCondition& f = float_condition;
     const double rho = water_density();
     const double x_bow = hull.section_x[0], x_stern = hull.section_x[hull.section_count - 1];
-    const double tolerance = (x_stern - x_bow) * TOLERANCE_FACTOR;
+    const double tolerance = (x_stern - x_bow) * BALANCE_TOLERANCE_FACTOR;
 
     // The heel stays as it is while the sinkage and pitch move: its terms are worked out once.
     static HullHeel heel;

@@ -18,6 +18,9 @@ inline constexpr const char* NO_WATERPLANE_INERTIA_MESSAGE =
 inline constexpr const char* HEEL_NOT_SETTLED_MESSAGE =
     "HEEL DID NOT SETTLE\nLast heel kept after 50 passes";
 
+// balance_hull stops when the waterline moves at the bow and at the stern by less than this
+// fraction of the distance between the end sections.
+inline constexpr double BALANCE_TOLERANCE_FACTOR = 0.0001;
 // Passes of balance_hull and repetitions of balance_all.
 inline constexpr int BALANCE_PASSES = 18;
 inline constexpr int BALANCE_ALL_REPETITIONS = 50;

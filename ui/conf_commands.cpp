@@ -10,6 +10,8 @@
 #include "core/restart_flag.h"
 #include "core/settings.h"
 #include "geometry/hull_refresh.h"
+#include "hydrostatics/commands/opening_condition.h"
+#include "hydrostatics/evaluate_statics.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
 #include "ui/key_codes.h"
@@ -294,8 +296,12 @@ void conf_write_configuration() {
 
 void conf_read_configuration() {
     const int16_t units = settings.units, points = settings.points_between_sections;
+    const float density = water_density();
     read_configuration(configuration_path);
     mark_stored_setting_change(units, settings.units);
     mark_stored_setting_change(points, settings.points_between_sections);
+    // In water of another density the hull floats its mass at another waterline; with the same
+    // water a waterline the user put by hand stays.
+    if (water_density() != density) float_at_stored_loading();
     request_restart();
 }

@@ -7,6 +7,7 @@
 #include "core/hull_file.h"
 #include "core/hull_listing.h"
 #include "core/settings.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "ui/command_ui.h"
 #include "ui/hull_chooser.h"
 #include "ui/trimmed_text.h"
@@ -57,7 +58,8 @@ void file_open() {
     std::string chosen;
     if (pick_hull_file(OPEN_CHOOSER_COLUMN, OPEN_CHOOSER_ROW, chosen, true, false) != 1) return;
     const HullFileResult result = load_hull_file(existing_hull_file(chosen));
-    if (!result.ok) ui_message(result.message);
+    if (result.ok) float_opened_hull();
+    else ui_message(result.message);
     ui_show_status();
 }
 

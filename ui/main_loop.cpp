@@ -15,6 +15,7 @@
 #include "devices/screen_rects.h"
 #include "devices/text_cells.h"
 #include "editing/commands/undo_command.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "plates/ruling_store.h"
 #include "devices/hardcopy/laser_shading.h"
 #include "stringers/stringer_drawing.h"
@@ -91,7 +92,8 @@ void read_command_line_file(const std::string& path) {
         return;
     }
     show_status_line();
-    if (!result.ok) message_box(result.message, false);
+    if (result.ok) float_opened_hull();
+    else message_box(result.message, false);
 }
 
 // One pass of the outer loop: everything a restart sets up again.

@@ -7,6 +7,7 @@
 #include "core/hull_file.h"
 #include "core/new_hull.h"
 #include "core/settings.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -90,5 +91,6 @@ void file_new() {
         ui_message(problem);
     }
     if (d.curves == CURVES_PER_LINE) ask_line_curves(d);
-    if (!build_new_hull(d)) ui_message(INSUFFICIENT_MEMORY);
+    if (build_new_hull(d)) float_new_hull();
+    else ui_message(INSUFFICIENT_MEMORY);
 }

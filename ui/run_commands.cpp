@@ -12,6 +12,7 @@
 #include "core/program_command.h"
 #include "core/restart_flag.h"
 #include "core/settings.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "platform/process.h"
 #include "ui/command_ui.h"
 #include "ui/text_output.h"
@@ -47,7 +48,8 @@ void reopen_hull_file() {
         return;
     }
     const HullFileResult result = load_hull_file(hull.hull_path);
-    if (!result.ok) ui_message(result.message == FILE_NOT_ACCESSIBLE ? CANNOT_REOPEN : result.message);
+    if (result.ok) float_opened_hull();
+    else ui_message(result.message == FILE_NOT_ACCESSIBLE ? CANNOT_REOPEN : result.message);
     ui_show_status();
 }
 

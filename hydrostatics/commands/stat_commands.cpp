@@ -11,6 +11,7 @@
 #include "devices/text_cells.h"
 #include "geometry/degrees.h"
 #include "hydrostatics/balance.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/statics_summary.h"
@@ -59,6 +60,11 @@ const DialogBox& stat_settings_dialog() {
     static const DialogBox box{{"0103", "&Heel         [         ]", "&Pitch        [         ]",
                                 "&Sinkage      [         ]", "&Displacement [         ]", "&X-centre of mass (LCG)",
                                 "             [         ]", "&Z-centre of mass (VCG)", "             [         ]", ""}};
+    return box;
+}
+
+const DialogBox& replace_loading_question() {
+    static const DialogBox box{{"0104", "Replace the displacement and LCG with the hull as it floats?", ""}};
     return box;
 }
 
@@ -134,13 +140,13 @@ void stat_balance_all() {
 
 void stat_evaluate_statics() {
     if (!has_sections()) return;
-    const FloatCondition before = float_condition;
-    float_as_it_lies(evaluate_statics(float_condition.sinkage));
-    // The hull file keeps the displacement and LCG, so taking them from the hull as it floats is
-    // a change to the design the user must hear of before it is lost or saved.
-    if (stored_condition_differs(float_condition, before)) {
-        hull.design_changed = 1;
-        ui_message(CONDITION_TAKEN_AS_FLOATING);
+    const HullStatics floating = evaluate_statics(float_condition.sinkage);
+    // The hull file keeps the displacement and LCG, so the user decides before they are replaced;
+    // a hull already floating its loading, as far as balancing can tell, keeps them unasked.
+    if (loading_differs(floating, float_condition) && ui_dialog(replace_loading_question()) == 1) {
+        const FloatCondition before = float_condition;
+        float_as_it_lies(floating);
+        if (stored_condition_differs(float_condition, before)) hull.design_changed = 1;
     }
     show_statics_summary(true);
 }

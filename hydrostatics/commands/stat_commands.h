@@ -17,7 +17,6 @@ inline constexpr const char* NO_DRAUGHT_RANGE = "NO DRAUGHTS IN THIS RANGE";
 inline constexpr const char* WRITE_FAILED = "CAN NOT WRITE TO THIS FILE";
 inline constexpr const char* VARIABLES_WRITTEN = "Variables written to";
 inline constexpr const char* TABLE_WRITTEN = "Hydrostatic table written to";
-inline constexpr const char* CONDITION_TAKEN_AS_FLOATING = "Displacement and LCG set to the hull as it floats";
 
 // Where the summary pages' popup opens, in text cells.
 constexpr int SUMMARY_POPUP_COLUMN = 1, SUMMARY_POPUP_ROW = 11;
@@ -25,6 +24,8 @@ constexpr int SUMMARY_POPUP_COLUMN = 1, SUMMARY_POPUP_ROW = 11;
 const DialogBox& stat_settings_dialog();
 const DialogBox& freeboard_dialog();
 const DialogBox& tabular_output_dialog();
+// Asked by Evaluate statics before it replaces a stored displacement and LCG.
+const DialogBox& replace_loading_question();
 MenuItems summary_page_items();
 
 void stat_settings();

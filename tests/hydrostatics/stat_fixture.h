@@ -68,6 +68,9 @@ protected:
     static Answer cancel_answer() {
         return [](std::span<const DialogField>) { return 0; };
     }
+    static Answer ok_answer() {
+        return [](std::span<const DialogField>) { return 1; };
+    }
     std::vector<Answer> answers;
     std::vector<std::string> messages, dialogs;
     std::vector<int> choices;

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "devices/golden.h"
 #include "hydrostatics/balance.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "hydrostatics/commands/curve_plot.h"
 #include "hydrostatics/statics_variables.h"
 #include "hydrostatics/variables_stepping.h"
@@ -363,6 +364,8 @@ TEST_F(StatPlots, ImmersedAreasOfTheTrawler) {
     load_example("trawler.hud");
     open_screen();
     settings.units = 1;
+    // As the program has it after opening the hull (balanced then) and Stat > Balance hull.
+    float_opened_hull();
     balance_hull(true, nullptr);
     stat_immersed_areas();
     EXPECT_TRUE(messages.empty());

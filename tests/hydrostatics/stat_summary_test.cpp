@@ -75,10 +75,12 @@ TEST_F(StatSummary, EvaluateStaticsShowsTheThreePagesOfTheBoxBarge) {
     float_box_barge();
     open_screen();
     choices = {0, 1, 2};
+    answers = {ok_answer()};
     stat_evaluate_statics();
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(popup_items, (MenuItems{"&General      ", "&Form coeff'ts", "&Centres"}));
-    // Evaluate statics takes the hull to float as it lies.
+    // Asked, Evaluate statics takes the hull to float as it lies.
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"0104"}));
     EXPECT_NEAR(float_condition.displacement, 82.0, 0.01);
     EXPECT_NEAR(float_condition.lcg, 10.0, 0.001);
     expect_page(pages[0], {
@@ -183,6 +185,7 @@ TEST_F(StatSummary, BalanceHullAfterEvaluateStaticsConvergesAtOnce) {
     settings.units = 1;
     float_condition.sinkage = 0.35f;
     set_pitch(0.5f);
+    answers = {ok_answer()};
     stat_evaluate_statics();
     const FloatCondition floated = float_condition;
     clear_drawing_area();
@@ -194,6 +197,33 @@ TEST_F(StatSummary, BalanceHullAfterEvaluateStaticsConvergesAtOnce) {
     EXPECT_EQ(rows[4], "");
     EXPECT_NEAR(float_condition.sinkage, floated.sinkage, 2.0e-3);
     EXPECT_NEAR(float_condition.pitch, floated.pitch, 0.01);
+}
+
+// Evaluate statics asks before replacing the stored loading only when balancing could tell the two
+// apart: the barge at draught 1 floats 82 t with its LCB at 10, and balancing stops once both ends
+// move less than 20 m * 0.0001 = 0.002 m, i.e. 1.025 * 80 * 0.002 = 0.164 t of displacement; a
+// shift of the LCG by d trims by d * 82 / (1.025 * 4 * 20^3 / 12) and moves the ends by 10 times
+// that, 0.002 m for d = 0.00667 m.
+TEST_F(StatSummary, EvaluateStaticsAsksOnlyWhenBalancingWouldMoveTheWaterline) {
+    const struct {
+        float displacement, lcg;
+        bool asked;
+    } cases[] = {{82.0f, 10.0f, false}, {82.1f, 10.0f, false}, {82.2f, 10.0f, true}, {81.8f, 10.0f, true},
+                 {82.0f, 10.005f, false}, {82.0f, 10.009f, true}};
+    for (const auto& c : cases) {
+        float_box_barge();
+        open_screen();
+        float_condition.displacement = c.displacement;
+        float_condition.lcg = c.lcg;
+        dialogs.clear();
+        answers = {cancel_answer()};
+        stat_evaluate_statics();
+        EXPECT_EQ(dialogs.size(), c.asked ? 1u : 0u) << c.displacement << " " << c.lcg;
+        // Unasked or answered No, the stored loading stays.
+        EXPECT_EQ(float_condition.displacement, c.displacement);
+        EXPECT_EQ(float_condition.lcg, c.lcg);
+        EXPECT_EQ(hull.design_changed, 0);
+    }
 }
 
 TEST_F(StatSummary, BalanceHullRefusesAHullWithoutDisplacement) {

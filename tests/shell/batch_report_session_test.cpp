@@ -43,7 +43,8 @@ TEST_F(BatchReportSession, TheHydrostaticsReportIsTheTableStatTabularOutputWrite
         SCOPED_TRACE(c.hull);
         reset_everything();
         const std::string hull_path = local_example(c.hull);
-        const std::string keys = std::string("ST") + c.from + "{Tab}" + c.to + "{Tab}" + c.step + "{Enter}{Enter}";
+        // The program opens the hull balanced; the batch report starts level at sinkage 0.
+        const std::string keys = std::string("SS{Tab}0{Tab}0{Enter}T") + c.from + "{Tab}" + c.to + "{Tab}" + c.step + "{Enter}{Enter}";
         EXPECT_EQ(run(keys, hull_path), 2);
         const std::string table = file_text(folder / (std::string(c.hull) + "_hydrostatics.txt"));
         ASSERT_EQ(table.rfind("# Navilune hydrostatic table: ", 0), 0u) << table;

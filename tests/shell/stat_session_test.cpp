@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "hydrostatics/commands/stat_commands.h"
+#include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/statics_summary.h"
 #include "shell/session.h"
@@ -59,9 +60,9 @@ void expect_page(const std::string& grid, int page) {
 
 TEST_F(Session, EvaluateStaticsShowsTheThreePagesOfTheExampleHull) {
     EXPECT_EQ(run("SE{Wait 400}G{Snap general}F{Snap form}C{Snap centres}{Esc}", example("planing.hud")), 2);
-    // Evaluate statics floats the hull as it lies: its displacement is what it displaces.
+    // The hull opened balanced, so as it lies it displaces its stored displacement (within 0.1 %).
     const StaticsSummary s = compute_statics_summary(true);
-    EXPECT_EQ(float_condition.displacement, s.statics.buoyant_mass);
+    EXPECT_NEAR(s.statics.buoyant_mass, 4.2f, 4.2f * 0.001f);
     expect_page(snap("general"), 0);
     expect_page(snap("form"), 1);
     expect_page(snap("centres"), 2);
@@ -142,16 +143,19 @@ TEST_F(Session, SettingsThatChangeTheStoredConditionMakeExitAsk) {
     }
 }
 
-// Evaluate statics takes the displacement and LCG of the hull as it floats: it says so before
-// the pages, which keep their lines, and File > eXit then asks. Evaluated again in the same
-// condition, nothing changes and nothing is said.
-TEST_F(Session, EvaluateStaticsSaysItSetTheConditionAndExitAsks) {
-    EXPECT_EQ(run("SE{Snap message}G{Snap general}{Esc}E{Snap again}{Esc}{Esc}FX{Snap exit}{Esc}",
+// Evaluate statics takes the displacement and LCG of the hull as it floats at the waterline drawn:
+// with the hull put level at sinkage 0 by hand it asks first, the pages keep their lines, and
+// File > eXit then asks. Evaluated again in the same condition, nothing changes and nothing is asked.
+TEST_F(Session, EvaluateStaticsAsksToReplaceTheConditionAndExitAsks) {
+    EXPECT_EQ(run("SS{Tab}0{Tab}0{Enter}E{Snap question}{Enter}G{Snap general}{Esc}E{Snap again}{Esc}{Esc}FX{Snap exit}"
+                  "{Esc}",
                   example("planing.hud")),
               2);
-    EXPECT_TRUE(has(snap("message"), "Displacement and LCG set to the hull as it floats")) << snap("message");
+    EXPECT_TRUE(has(snap("question"), "Replace the displacement and LCG with the hull as it floats?"))
+        << snap("question");
     expect_page(snap("general"), 0);
-    EXPECT_FALSE(has(snap("again"), "Displacement and LCG set")) << snap("again");
+    EXPECT_FALSE(has(snap("again"), "Replace the displacement")) << snap("again");
+    EXPECT_EQ(float_condition.displacement, evaluate_statics(0.0f).buoyant_mass);
     EXPECT_EQ(hull.design_changed, 1);
     EXPECT_TRUE(has(snap("exit"), "The design has been changed.")) << snap("exit");
 }
@@ -161,7 +165,8 @@ TEST_F(Session, EvaluateStaticsSaysItSetTheConditionAndExitAsks) {
 TEST_F(Session, MinimumSheerlineFreeboardIsTheSheersWhateverLineWasTyped) {
     // FREEBD against WATERL, line 3, section 0; WATERL stepped from 0 to 1 by 0.5; the freeboard
     // dialog left with OK on option 0, the minimum sheerline freeboard.
-    EXPECT_EQ(run("SVFREEBD{Enter}WATERL{Enter}3{Enter}{Enter}{Enter}0{Enter}1{Enter}0.5{Enter}Y{Enter}",
+    // The hull opens balanced, trimmed a little: Settings puts it level first.
+    EXPECT_EQ(run("SS{Tab}0{Enter}VFREEBD{Enter}WATERL{Enter}3{Enter}{Enter}{Enter}0{Enter}1{Enter}0.5{Enter}Y{Enter}",
                   example("trawler.hud")),
               2);
     EXPECT_EQ(variables_plot_state.request.freeboard.line, 3);

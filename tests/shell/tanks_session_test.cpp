@@ -21,6 +21,8 @@ protected:
         reset_everything();
         fs::copy_file(example("sailer.hud"), folder / "sailer.hud");
     }
+    // Stat > Settings with the pitch 0: the hull level, at the sinkage it opened balanced at.
+    static inline const std::string LEVEL = "SS{Tab}0{Enter}{Esc}";
     int run_sailer(const std::string& script) { return run(script, (folder / "sailer.hud").string()); }
     // The depth of the waterline at the centre of flotation: balancing trims about it.
     static double waterline_at_lcf() {
@@ -101,14 +103,15 @@ TEST_F(TanksSession, FillingToHalfThenBalancingRaisesTheHullByTheFuelTakenOut) {
 }
 
 TEST_F(TanksSession, CalibrationByAQuarterOfTheTankPlotsAndWritesFourRows) {
-    EXPECT_EQ(run_sailer("TC{Snap dialog}{Tab}0.14{Tab}{Down}{Enter}{Snap plot}"), 2);
+    // Level, as the hand values below take the sailer (it opens balanced, trimmed 0.9 degrees).
+    EXPECT_EQ(run_sailer(LEVEL + "TC{Snap dialog}{Tab}0.14{Tab}{Down}{Enter}{Snap plot}"), 2);
     for (const char* text : {"Tank number   [", "Interval [", "Show on-screen", "Plot", "Write to disk file",
                              "Level from volume", "level from % full", "Volume from level"})
         EXPECT_TRUE(has(snap("dialog"), text)) << text << "\n" << snap("dialog");
     expect_golden(screen->frame, "tank_calibration_plot");
 
     reset_everything();
-    EXPECT_EQ(run_sailer("TC{Tab}0.14{Tab}{Down}{Down}{Enter}{Enter}{Snap written}"), 2);
+    EXPECT_EQ(run_sailer(LEVEL + "TC{Tab}0.14{Tab}{Down}{Down}{Enter}{Enter}{Snap written}"), 2);
     EXPECT_TRUE(has(snap("written"), "Tank calibration written to")) << snap("written");
     const std::vector<std::string> rows = lines_of(file_text(folder / "sailer_calibration.txt"));
     ASSERT_EQ(rows.size(), 5u);
@@ -133,7 +136,7 @@ TEST_F(TanksSession, CalibrationOnScreenShowsTheTableUnderItsTitle) {
 }
 
 TEST_F(TanksSession, StaticsSummaryWritesTheTankRowByRow) {
-    EXPECT_EQ(run_sailer("TS{Snap name}{Enter}{Snap written}"), 2);
+    EXPECT_EQ(run_sailer(LEVEL + "TS{Snap name}{Enter}{Snap written}"), 2);
     EXPECT_TRUE(has(snap("name"), "Write the tank statics summary to the file")) << snap("name");
     EXPECT_TRUE(has(snap("written"), "Tank statics summary written to")) << snap("written");
     const std::vector<std::string> rows = lines_of(file_text(folder / "sailer_tanks.txt"));

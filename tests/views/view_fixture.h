@@ -8,6 +8,7 @@
 
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "hydrostatics/commands/opening_condition.h"
 #include "devices/screen_fixture.h"
 #include "hydrostatics/float_condition.h"
 #include "ui/command_ui.h"
@@ -33,10 +34,12 @@ protected:
         ScreenTest::TearDown();
         reset_hull_for_tests();
     }
-    // Loads examples/NAME.hud and opens the 16-colour 640 x 480 screen with its drawing area.
+    // Loads examples/NAME.hud floating as the program opens it (balanced to its displacement) and
+    // opens the 16-colour 640 x 480 screen with its drawing area.
     void load_example(const std::string& name) {
         const HullFileResult r = load_hull_file(std::string(NAVILUNE_EXAMPLES) + "/" + name + ".hud");
         ASSERT_TRUE(r.ok) << r.message;
+        float_opened_hull();
         open(VGA_16_SLOT);
         clear_drawing_area();
     }
