@@ -62,6 +62,13 @@ float mid_depth_sinkage() {
 
 }  // namespace
 
+double trim_correction(const HullStatics& s, const FloatCondition& f) {
+    if (s.rho_il == 0.0f) return 0.0;
+    // The liquid in the tanks weighs where it lies: the buoyancy goes below the whole's centre.
+    const double floated = double(s.buoyant_mass) + double(s.contents_mass);
+    return (loaded_mass(f, s).lcg - s.lcb) * floated / s.rho_il;
+}
+
 BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& out) {
     BalanceResult result;
     if (hull.section_count <= 0) return result;
@@ -78,10 +85,7 @@ BalanceResult balance_hull(const HullStations& h, bool quiet, const TextSink& ou
     if (quiet) write(out, "\n");
     for (int i = 0; i < BALANCE_PASSES; ++i) {
         const HullStatics& s = evaluate_statics(h, heel, f.sinkage);
-        // The liquid in the tanks weighs where it lies: the buoyancy goes below the whole's centre.
-        const double whole_lcg = loaded_mass(f, s).lcg;
-        const double floated = double(s.buoyant_mass) + double(s.contents_mass);
-        double trim = s.rho_il == 0.0f ? 0.0 : (whole_lcg - s.lcb) * floated / s.rho_il;
+        double trim = trim_correction(s, f);
         f.tan_pitch = float(f.tan_pitch + trim);
         f.pitch = float(std::atan(double(f.tan_pitch)) * PITCH_DEGREES_PER_RADIAN);
         const double rotation_shift = trim * s.lcf;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "hydrostatics/float_condition.h"
 #include "hydrostatics/heel.h"
 #include "hydrostatics/hull_statics.h"
 #include "hydrostatics/hull_stations.h"
@@ -50,6 +51,10 @@ struct BalanceAllResult {
 // degree, showing "Change of heel" on status. Refuses a hull without displacement; stops when
 // the waterplane has no transverse inertia, and after BALANCE_ALL_REPETITIONS repetitions.
 BalanceAllResult balance_all(const TextSink& out, const TextSink& status);
+
+// The change of tan(pitch) a balancing pass makes from statics evaluated at a loading: the
+// trimming moment of the ship and its tanks' contents over the longitudinal stiffness.
+double trim_correction(const HullStatics& statics, const FloatCondition& loading);
 
 // Evaluate statics takes the hull to float as it lies: the displacement becomes the buoyant mass
 // at the current sinkage (the water's weight less the tanks' contents) and the LCG the one that

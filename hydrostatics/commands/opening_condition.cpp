@@ -7,6 +7,7 @@
 #include "core/hull.h"
 #include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
+#include "hydrostatics/loaded_mass.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -50,12 +51,12 @@ void float_new_hull() {
 bool loading_differs(const HullStatics& s, const FloatCondition& loading) {
     const double mass_excess = double(s.buoyant_mass) - double(loading.displacement);
     // Evaluate statics leaves the LCG alone when nothing is immersed.
-    const double lcg_shift = s.volume > 0.0f ? double(loading.lcg) - double(s.lcb) : 0.0;
+    const double lcg_shift = s.volume > 0.0f ? loaded_mass(loading, s).lcg - double(s.lcb) : 0.0;
     if (!(s.waterplane_area > 0.0f) || !(s.rho_il > 0.0f) || hull.section_count < 2)
         return mass_excess != 0.0 || lcg_shift != 0.0;
     // The first corrections balancing would make, as waterline movements at the two ends.
     const double rise = mass_excess / water_density() / s.waterplane_area;
-    const double trim = lcg_shift * s.buoyant_mass / s.rho_il;
+    const double trim = trim_correction(s, loading);
     const double x_bow = hull.section_x[0], x_stern = hull.section_x[hull.section_count - 1];
     const double tolerance = (x_stern - x_bow) * BALANCE_TOLERANCE_FACTOR;
     return std::fabs(rise + trim * (s.lcf - x_bow)) >= tolerance ||

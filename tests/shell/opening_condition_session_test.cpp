@@ -46,13 +46,12 @@ TEST_F(Session, TheExamplesOpenFloatingTheirStoredDisplacement) {
         EXPECT_EQ(float_condition.displacement, float(c.displacement)) << c.file;
         EXPECT_NE(float_condition.sinkage, 0.0f) << c.file;
         EXPECT_NEAR(floating_mass(), c.displacement, c.displacement * 0.001) << c.file;
+        // The page's displacement is the mass the volume floats; with a tank the ship's own follows.
         const std::string general = snap("general");
-        if (!c.tanks) {
-            EXPECT_NEAR(page_value(general, "Displacement is"), c.displacement, c.displacement * 0.001) << general;
-            EXPECT_NEAR(page_value(general, "Volume displaced is") * water_density(), c.displacement,
-                        c.displacement * 0.001)
-                << general;
-        }
+        const double floated = page_value(general, "Volume displaced is") * water_density();
+        EXPECT_NEAR(page_value(general, "Displacement is"), floated, floated * 0.001) << general;
+        const char* ship = c.tanks ? "- ship's displacement" : "Displacement is";
+        EXPECT_NEAR(page_value(general, ship), c.displacement, c.displacement * 0.001) << general;
     }
 }
 
