@@ -39,7 +39,8 @@ EvaluationOutcome evaluate_rulings(const EvaluationHooks& hooks) {
     if (out.status != EvaluateStatus::done) return out;
     if (!ensure_ruling_slot(h)) return out.status = EvaluateStatus::no_memory, out;
     if (hooks.searching) hooks.searching(chains.low.length - 1);
-    const KilgoreResult found = kilgore_search(chains.high, chains.low, chains.own_low, pair_rulings(h), hooks.progress);
+    const KilgoreResult found = kilgore_search(chains.high, chains.low, chains.own_low, plate_settings.end_curve_points,
+                                               pair_rulings(h), hooks.progress);
     rulings.ruling_count[h] = int16_t(found.count);
     rulings.stern_ruling[h] = int16_t(found.stern_ruling);
     const int stern = chains.own_low - 1;
@@ -61,7 +62,8 @@ int match_rulings_by_index() {
         // Both chains are expected equally long; a shorter low chain repeats its last point.
         const int k = n - 1 - i;
         const int j = k < chains.low.length ? k : chains.low.length - 1;
-        r[i] = {chains.high.x[k], chains.high.y[k], chains.high.z[k], chains.low.x[j], chains.low.y[j], chains.low.z[j]};
+        r[i] = {chains.high.x[k], chains.high.y[k], chains.high.z[k], chains.low.x[j],
+                chains.low.y[j],  chains.low.z[j],  float(k),         float(j)};
     }
     rulings.ruling_count[h] = int16_t(n);
     return n;

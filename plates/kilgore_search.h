@@ -20,8 +20,10 @@ struct Normal {
 Normal plane_normal(float ux, float uy, float uz, float sx, float sy, float sz);
 
 // Fills out (room for MAX_RULINGS): ruling 0 at the far corner, then the rulings found walking the
-// low chain from its end to its start, then the closing ruling at the first corner. own_low is
-// the number of the lower-indexed line's own points. progress(j) is called as low point j is
-// taken up.
-KilgoreResult kilgore_search(const PlateChain& high, const PlateChain& low, int own_low, RulingLine* out,
-                             const std::function<void(int)>& progress);
+// low chain from its end to its start, then the closing ruling at the first corner. own_low is the
+// number of the lower-indexed line's own points, high_start the high chain's first entry on the
+// higher-indexed line (behind the start end curve). An end from whose points no ruling was found
+// is closed by its end section: the far one right after ruling 0, the start one right before the
+// closing ruling. progress(j) is called as low point j is taken up.
+KilgoreResult kilgore_search(const PlateChain& high, const PlateChain& low, int own_low, int high_start,
+                             RulingLine* out, const std::function<void(int)>& progress);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "geometry/quick_real.h"
+#include "plates/flat_cover.h"
+#include "plates/ruling_crossings.h"
 
 namespace {
 
@@ -57,6 +59,16 @@ void take_extent(FlatPlate& p, float u, float v) {
     if (quick_sign(quick_sub(v, p.v_max)) > 0) p.v_max = v;
 }
 
+// The flat triangles between successive rulings, as they were unfolded.
+std::vector<FlatTriangle> flat_triangles(const FlatPlate& p, int n) {
+    std::vector<FlatTriangle> t;
+    for (int i = 1; i < n; ++i) {
+        t.push_back({{p.low_u[i - 1], p.high_u[i - 1], p.high_u[i]}, {p.low_v[i - 1], p.high_v[i - 1], p.high_v[i]}});
+        t.push_back({{p.high_u[i], p.low_u[i - 1], p.low_u[i]}, {p.high_v[i], p.low_v[i - 1], p.low_v[i]}});
+    }
+    return t;
+}
+
 }  // namespace
 
 FlatPlate develop_rulings(const RulingLine* r, int n) {
@@ -80,6 +92,8 @@ FlatPlate develop_rulings(const RulingLine* r, int n) {
     }
     turn_horizontal(p, n);
     for (int i = 0; i < n; ++i) take_extent(p, p.high_u[i], p.high_v[i]), take_extent(p, p.low_u[i], p.low_v[i]);
+    p.rulings_cross = find_crossing_rulings(r, n).any();
+    if (p.rulings_cross) p.covered_area = float(covered_area(flat_triangles(p, n)));
     return p;
 }
 

@@ -7,9 +7,16 @@
 #include "plates/ruling_store.h"
 
 struct FlatPlate {
-    std::vector<float> high_u, high_v, low_u, low_v;  // flat ends, numbered as the rulings
+    std::vector<float> high_u, high_v, low_u,
+        low_v;  // flat ends, numbered as the rulings
     float u_min = 1.0e30f, u_max = -1.0e30f, v_min = 1.0e30f, v_max = -1.0e30f;
     float area = 0.0f;  // the unfolded triangles' areas added up
+    // Where rulings cross, the triangles overlap when unfolded: the plate is not developable
+    // there, and the area it covers counts each place once.
+    bool rulings_cross = false;
+    float covered_area = 0.0f;
+    // The area to give the user: the covered one where rulings cross.
+    float shown_area() const { return rulings_cross ? covered_area : area; }
 };
 
 // The layout of n rulings.

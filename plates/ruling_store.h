@@ -11,10 +11,12 @@ constexpr int MAX_RULINGS = 496;
 // total_line_count + 2, so the tables run past MAX_LINES.
 constexpr int RULING_PAIRS = MAX_LINES + SPARE_ROWS;
 
-// One ruling: its end on the high chain and its end on the low chain.
+// One ruling: its end on the high chain and its end on the low chain, and where each end lies
+// along its chain (entry numbers, the high one fractional), by which crossing rulings are found.
 struct RulingLine {
     float high_x = 0, high_y = 0, high_z = 0;
     float low_x = 0, low_y = 0, low_z = 0;
+    float high_at = 0, low_at = 0;
 };
 
 struct RulingStore {

@@ -7,6 +7,8 @@
 #include "plates/commands/plate_screen.h"
 #include "plates/commands/progress_clock.h"
 #include "plates/evaluate_rulings.h"
+#include "plates/plate_settings.h"
+#include "plates/ruling_crossings.h"
 #include "ui/command_ui.h"
 
 namespace {
@@ -48,4 +50,8 @@ void plate_evaluate() {
     if (out.limit_exceeded) ui_message(RULING_LIMIT);
     clear_drawing_area();
     centred_text(0, CALCULATION_COMPLETED);
+    const RulingCrossings crossing = find_crossing_rulings(plate_settings.plate_line);
+    if (!crossing.any()) return;
+    centred_text(2, NOT_DEVELOPABLE);
+    centred_text(3, crossing_summary(crossing, pair_ruling_count(plate_settings.plate_line)));
 }

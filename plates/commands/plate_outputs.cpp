@@ -114,6 +114,8 @@ std::string plate_sections_text(int pair) {
     const FlatPlate p = develop_plate(pair);
     const int n = int(p.high_u.size());
     std::string text = "Section marks of " + pair_name(pair) + ", flat: section, u, v\n";
+    text += plate_area_text(p.shown_area(), true) + "\n";
+    if (p.rulings_cross) text += std::string(NOT_DEVELOPABLE) + "\n";
     for (bool high : {true, false}) {
         char title[48];
         std::snprintf(title, sizeof title, "edge of line %d\n", high ? pair + 1 : pair);

@@ -2,6 +2,7 @@
 // hard copy) can repeat the last one.
 #pragma once
 
+#include "plates/ruling_crossings.h"
 #include "views/view_transform.h"
 
 using PlatePlot = void (*)();
@@ -32,6 +33,12 @@ private:
     float kept_;
 };
 
+// After rulings [first, first + count) of a pair were taken out of the store, the drawn rulings
+// [0, drawn) whose crossing changed are drawn again in their new colour; `before` is what crossed
+// before the removal. Gives what crosses now.
+RulingCrossings recolour_plotted_rulings(int pair, RulingCrossings before, int first, int count, int drawn);
+// The colour the rulings plot draws ruling r of a pair in: its own colour when it crosses another.
+int plotted_ruling_colour(int pair, int r);
 // A ruling drawn through the rulings plot's projection: lateral co-ordinate negated (the port side).
 void draw_ruling(int pair, int r);
 // Its two ends on the screen, in device pixels, as the plot placed them.

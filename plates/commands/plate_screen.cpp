@@ -24,6 +24,14 @@ void centred_text(int rows_below, std::string_view text) {
     text_at(column_for(int(text.size())), middle_row() + rows_below, text);
 }
 
+void lower_left_text(const std::vector<std::string>& lines) {
+    const DeviceState& d = current_device;
+    const int cell_w = std::max(1, d.cell_width), cell_h = std::max(1, d.cell_height);
+    const int column = (d.area_left + cell_w) / cell_w;
+    int row = d.area_bottom / cell_h - int(lines.size());
+    for (const std::string& line : lines) text_at(column, row++, line);
+}
+
 void centred_figure(int rows_below, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d", value);

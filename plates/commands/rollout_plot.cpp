@@ -1,19 +1,20 @@
 // Plate > Rollout > Current line pair: the flat plate with its rulings, edges, section marks and
 // area.
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/hull.h"
 #include "devices/graphics_device.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_plot.h"
-#include "views/last_view.h"
+#include "plates/commands/plate_screen.h"
 #include "plates/plate_development.h"
 #include "plates/plate_settings.h"
 #include "plates/section_marks.h"
 #include "ui/command_ui.h"
 #include "ui/mouse.h"
 #include "views/drawing_context.h"
+#include "views/last_view.h"
 #include "views/project_point.h"
 #include "views/view_fit.h"
 #include "views/view_transform.h"
@@ -52,6 +53,26 @@ void fit_rollout_window(const FlatPlate& p) {
     set_vertical_range(cv - h, cv + h);
 }
 
+// The area at the window's lower left, and above it the warning where rulings cross. On the screen
+// they are written into the text cells there instead, so that they can be read off the screen's
+// text as well as seen.
+void write_area(const FlatPlate& p) {
+    const float h = window_half_height();
+    std::vector<std::string> lines;
+    if (p.rulings_cross) lines.push_back(NOT_DEVELOPABLE);
+    lines.push_back(plate_area_text(p.shown_area(), !view_settings.hard_copy));
+    if (!view_settings.hard_copy) {
+        if (drawing_on_device()) lower_left_text(lines);
+        return;
+    }
+    float v = view_settings.window_y_min + 0.1f * h * float(lines.size());
+    for (const std::string& line : lines) {
+        move(view_settings.window_x_min + 0.05f * h, v);
+        write_label(line);
+        v -= 0.1f * h;
+    }
+}
+
 }  // namespace
 
 void draw_rollout_plot() {
@@ -74,11 +95,7 @@ void draw_rollout_plot() {
     const float m = MARK_FACTOR * window_width();
     draw_marks(hx, p.high_u, p.high_v, -m);
     draw_marks(lx, p.low_u, p.low_v, m);
-    const float h = window_half_height();
-    move(view_settings.window_x_min + 0.05f * h, view_settings.window_y_min + 0.1f * h);
-    char text[64];
-    std::snprintf(text, sizeof text, "Plate area = %.4f", double(p.area));
-    write_label(text);
+    write_area(p);
     pop_pointer();
     set_viewport(false);
 }

@@ -8,19 +8,20 @@
 #include "hydrostatics/float_condition.h"
 #include "plates/commands/plate_commands.h"
 #include "plates/commands/plate_plot.h"
-#include "views/last_view.h"
+#include "plates/ruling_crossings.h"
 #include "plates/ruling_store.h"
 #include "ui/command_ui.h"
 #include "ui/mouse.h"
 #include "views/drawing_context.h"
 #include "views/hull_extents.h"
+#include "views/last_view.h"
 #include "views/project_point.h"
 #include "views/view_fit.h"
 #include "views/view_transform.h"
 
 namespace {
 
-constexpr int LINE_COLOUR = 3, RULING_COLOUR = 2, HIGHLIGHT_COLOUR = 1;
+constexpr int LINE_COLOUR = 3, RULING_COLOUR = 2, HIGHLIGHT_COLOUR = 1, CROSSING_COLOUR = 6;
 
 PlatePlot last_plot = nullptr;
 
@@ -49,17 +50,21 @@ void label_at_low_end(int pair, int r, const char* text) {
     write_label(text);
 }
 
+int colour_of(const RulingCrossings& c, int r) {
+    return r < int(c.crosses.size()) && c.crosses[std::size_t(r)] ? CROSSING_COLOUR : RULING_COLOUR;
+}
+
 // Both rulings of a fan in the highlight colour with their labels, or back again (the same
 // drawings in reverse order, by exclusive-or).
-void highlight_fan(int pair, int r, bool on) {
+void highlight_fan(int pair, int r, bool on, const RulingCrossings& c) {
     for (int k : {r - 1, r}) {
-        if (on) ruling_in(pair, k, RULING_COLOUR), ruling_in(pair, k, HIGHLIGHT_COLOUR);
+        if (on) ruling_in(pair, k, colour_of(c, k)), ruling_in(pair, k, HIGHLIGHT_COLOUR);
     }
     use_colour(HIGHLIGHT_COLOUR);
     label_at_low_end(pair, r - 1, "1st");
     label_at_low_end(pair, r, "2nd");
     for (int k : {r - 1, r}) {
-        if (!on) ruling_in(pair, k, HIGHLIGHT_COLOUR), ruling_in(pair, k, RULING_COLOUR);
+        if (!on) ruling_in(pair, k, HIGHLIGHT_COLOUR), ruling_in(pair, k, colour_of(c, k));
     }
 }
 
@@ -91,31 +96,35 @@ int ask_fan_choice(int16_t& choice) {
 }
 
 // The fan check after ruling r: the user keeps the first, the second or neither; rulings that go
-// are erased. The index drawing goes on from (the first ruling not yet drawn), or -1 when
-// cancelled.
-int check_fan(int pair, int r) {
+// are erased, and those drawn before that cross no longer take the ruling colour. The drawing goes
+// on from the first ruling not yet drawn, or -1 when cancelled.
+int check_fan(int pair, int r, RulingCrossings& c) {
     if (r < 1 || r > pair_ruling_count(pair) - 2) return r + 1;
     const RulingLine* l = pair_rulings(pair);
     if (!low_ends_coincide(l[r - 1], l[r])) return r + 1;
-    highlight_fan(pair, r, true);
+    highlight_fan(pair, r, true, c);
     int16_t choice = 0;
     const int answered = ask_fan_choice(choice);
-    highlight_fan(pair, r, false);
+    highlight_fan(pair, r, false, c);
     if (answered != 1) return -1;
     const int first = choice == 0 ? r : r - 1;
     const int count = choice == 2 ? 2 : 1;
-    for (int k = first; k < first + count; ++k) ruling_in(pair, k, RULING_COLOUR);
+    for (int k = first; k < first + count; ++k) ruling_in(pair, k, colour_of(c, k));
+    const RulingCrossings before = c;
     remove_rulings(pair, first, count);
-    // After "neither" the ruling behind the fan moved down to r - 1 undrawn: it is drawn and
-    // checked next, so that no kept ruling is left off the plot.
-    return first;
+    // Of rulings 0 to r, all drawn, count went: the ruling after them is the first not drawn.
+    const int drawn = r + 1 - count;
+    c = recolour_plotted_rulings(pair, before, first, count, drawn);
+    return drawn;
 }
 
-// The rulings of one pair; false when a fan check was cancelled.
+// The rulings of one pair, those that cross others in their own colour; false when a fan check was
+// cancelled.
 bool draw_pair_rulings(int pair, bool fan_check) {
+    RulingCrossings c = find_crossing_rulings(pair);
     for (int r = 0; r < pair_ruling_count(pair);) {
-        ruling_in(pair, r, RULING_COLOUR);
-        r = fan_check ? check_fan(pair, r) : r + 1;
+        ruling_in(pair, r, colour_of(c, r));
+        r = fan_check ? check_fan(pair, r, c) : r + 1;
         if (r < 0) return false;
     }
     return true;
@@ -131,6 +140,24 @@ const DialogBox& fan_choice_dialog() {
     static const DialogBox box{{"0110", "chose &1st    ", "chose &2nd", "chose &Neither", ""}};
     return box;
 }
+
+RulingCrossings recolour_plotted_rulings(int pair, RulingCrossings before, int first, int count, int drawn) {
+    before.crosses.erase(before.crosses.begin() + first, before.crosses.begin() + first + count);
+    RulingCrossings after = find_crossing_rulings(pair);
+    const bool xor_kept = current_device.xor_drawing, viewport_kept = current_device.viewport_on;
+    current_device.xor_drawing = true;
+    set_viewport(true);
+    for (int k = 0; k < drawn; ++k) {
+        if (colour_of(before, k) == colour_of(after, k)) continue;
+        ruling_in(pair, k, colour_of(before, k));
+        ruling_in(pair, k, colour_of(after, k));
+    }
+    set_viewport(viewport_kept);
+    current_device.xor_drawing = xor_kept;
+    return after;
+}
+
+int plotted_ruling_colour(int pair, int r) { return colour_of(find_crossing_rulings(pair), r); }
 
 void draw_ruling(int pair, int r) {
     const RulingLine& l = pair_rulings(pair)[r];

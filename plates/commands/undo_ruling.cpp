@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int RULING_COLOUR = 2, HIGHLIGHT_COLOUR = 1;
+constexpr int HIGHLIGHT_COLOUR = 1;
 constexpr long long FAR_AWAY = 32767;
 
 // Redraws ruling r by exclusive-or in one colour: a second drawing takes it off again.
@@ -34,8 +34,9 @@ void xor_ruling(int pair, int r, int colour) {
 }
 
 void highlight(int pair, int r, bool on) {
-    xor_ruling(pair, r, on ? RULING_COLOUR : HIGHLIGHT_COLOUR);
-    xor_ruling(pair, r, on ? HIGHLIGHT_COLOUR : RULING_COLOUR);
+    const int plotted = plotted_ruling_colour(pair, r);
+    xor_ruling(pair, r, on ? plotted : HIGHLIGHT_COLOUR);
+    xor_ruling(pair, r, on ? HIGHLIGHT_COLOUR : plotted);
 }
 
 // The ruling nearest the point on the screen, whose foot lies on it; -1 when none is below 32767.
@@ -120,5 +121,9 @@ void plate_undo_ruling() {
     }
     // Highlighted, it is taken off by drawing it once more in the highlight colour.
     xor_ruling(pair, selected, HIGHLIGHT_COLOUR);
+    const RulingCrossings before = find_crossing_rulings(pair);
     remove_rulings(pair, selected, 1);
+    push_pointer_hidden();
+    recolour_plotted_rulings(pair, before, selected, 1, pair_ruling_count(pair));
+    pop_pointer();
 }

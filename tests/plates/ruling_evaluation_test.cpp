@@ -7,6 +7,7 @@
 #include "plates/evaluate_rulings.h"
 #include "plates/kilgore_search.h"
 #include "plates/plate_chains.h"
+#include "plates/plate_development.h"
 #include "plate_hulls.h"
 
 namespace {
@@ -86,11 +87,18 @@ TEST(KilgoreSearch, TheRulingsOfATransverseCylinderLieInTheSectionPlanes) {
     EXPECT_FLOAT_EQ(r[out.count - 1].high_x, 1.0f);
 }
 
-TEST(KilgoreSearch, CoincidingLinesGiveNoSignChangeAndOnlyTheClosingRulings) {
+TEST(KilgoreSearch, CoincidingLinesGiveRulingsOfNoLength) {
+    // Every chord lies along the one line, in the plane of its tangents: each low point's ruling
+    // goes to the nearest high point, which is itself.
     make_coinciding_lines();
     const EvaluationOutcome out = evaluate_rulings();
     ASSERT_EQ(out.status, EvaluateStatus::done);
-    EXPECT_EQ(out.count, 2);
+    EXPECT_GE(out.count, 4);
+    EXPECT_NEAR(develop_plate(1).area, 0.0f, 1e-3f);
+    const RulingLine* r = pair_rulings(1);
+    for (int i = 0; i < out.count; ++i)
+        EXPECT_NEAR(std::hypot(r[i].high_x - r[i].low_x, r[i].high_y - r[i].low_y, r[i].high_z - r[i].low_z), 0.0, 2e-3)
+            << i;
 }
 
 TEST(KilgoreSearch, ALowPointAtTheHighChainsLastIndexYieldsOneRulingAtMost) {
@@ -105,12 +113,15 @@ TEST(KilgoreSearch, ALowPointAtTheHighChainsLastIndexYieldsOneRulingAtMost) {
     const PlateChain low{lx, ly, lz, ltx, lty, ltz, 4};
     std::vector<RulingLine> out(MAX_RULINGS);
     std::vector<int> taken;
-    const KilgoreResult r = kilgore_search(high, low, 3, out.data(), [&](int j) { taken.push_back(j); });
+    const KilgoreResult r = kilgore_search(high, low, 3, 0, out.data(), [&](int j) { taken.push_back(j); });
     EXPECT_EQ(taken, (std::vector<int>{3, 2, 1, 0}));
     int from_two = 0, from_others = 0;
-    for (int i = 1; i < r.count - 1; ++i) (out[i].low_x == 2.5f ? from_two : from_others) += 1;
+    for (int i = 1; i < r.count - 2; ++i) (out[i].low_x == 2.5f ? from_two : from_others) += 1;
     EXPECT_EQ(from_two, 1) << "low point 2 = the high chain's last index";
     EXPECT_EQ(from_others, 4);
+    // No ruling reached the high chain's first point: the start is closed by its end section.
+    EXPECT_EQ(out[r.count - 2].high_x, 0.0f);
+    EXPECT_EQ(out[r.count - 2].low_x, 0.5f);
     EXPECT_EQ(r.stern_ruling, 3) << "the first ruling from low point 2, the last own point";
 }
 
