@@ -20,11 +20,12 @@ bool inside(QuickReal s) {
 
 // The wet pattern of an arc: whether its start is wet and its crossings in increasing order,
 // each marked when it is the solver's larger root.
+// Two roots and an end added where the solver and the ends disagree: three at most.
 struct WetPattern {
     bool start_wet = false;
     int count = 0;
-    std::array<QuickReal, 2> at{};
-    std::array<bool, 2> high{};
+    std::array<QuickReal, 3> at{};
+    std::array<bool, 3> high{};
 };
 
 bool immersed(QuickReal depth) { return quick_sign(depth) >= 0; }
@@ -54,8 +55,10 @@ WetPattern wet_pattern(QuickReal s_high, QuickReal s_low, QuickReal w, QuickReal
         p.high[p.count] = false;
         p.at[p.count++] = 1.0f;
     } else {
-        p.at[1] = p.at[0];
-        p.high[1] = p.high[0];
+        for (std::size_t i = std::size_t(p.count); i > 0; --i) {
+            p.at[i] = p.at[i - 1];
+            p.high[i] = p.high[i - 1];
+        }
         p.at[0] = 0.0f;
         p.high[0] = false;
         ++p.count;

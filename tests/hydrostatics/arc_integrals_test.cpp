@@ -255,3 +255,28 @@ TEST(ArcIntegrals, BothSidesAtOnceGiveEachSidesOwnTerms) {
             << k.what;
     }
 }
+
+TEST(ArcIntegrals, TwoRootsThatDisagreeWithTheEndsGainTheEndAsAThirdCrossing) {
+    // Controls near the end of the range give roots that the ends' own depths contradict: a wet
+    // start and a dry end with two crossings between them. The end nearer the waterline is then
+    // the third crossing, kept beside both roots.
+    const SectionArc arc = ended(SectionArc{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f});
+    struct Case {
+        const char* what;
+        float s_high, s_low, w, w_end, top;
+        bool top_at_high_root;
+    };
+    const Case cases[] = {
+        {"roots in the start's half, the end nearer the waterline", 0.3f, 0.2f, 1.0f, -0.5f, 1.0f, false},
+        {"roots in the end's half, the start nearer the waterline", 0.7f, 0.6f, 0.5f, -1.0f, 0.7f, true},
+    };
+    for (const Case& k : cases) {
+        WaterlineCrossings wl;
+        bool top_at_high = !k.top_at_high_root;
+        const float area = integrate_arc_immersed(k.s_high, k.s_low, k.w, k.w_end, 0.0f, 1.0f, arc, wl, &top_at_high);
+        EXPECT_TRUE(std::isfinite(area)) << k.what;
+        EXPECT_TRUE(wl.found) << k.what;
+        EXPECT_NEAR(wl.point_y, k.top, 1e-4) << k.what << ": the topmost crossing";
+        EXPECT_EQ(top_at_high, k.top_at_high_root) << k.what;
+    }
+}
