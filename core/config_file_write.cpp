@@ -81,7 +81,8 @@ ConfigWriteResult write_configuration(const std::filesystem::path& path) {
     switch (write_file_safely(path, *text)) {
     case SafeWriteResult::ok: return {true, {}};
     case SafeWriteResult::cannot_create: return {false, CONFIG_OPEN_ERROR};
-    case SafeWriteResult::cannot_write: break;
+    case SafeWriteResult::cannot_write:
+    case SafeWriteResult::does_not_read_back: break;
     }
     return {false, CONFIG_WRITE_ERROR};
 }

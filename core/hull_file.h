@@ -15,6 +15,8 @@ inline constexpr const char* INSUFFICIENT_MEMORY = "Insufficient memory for this
 inline constexpr const char* FILE_NOT_ACCESSIBLE = "THIS FILE NOT ACCESSIBLE";
 inline constexpr const char* CANNOT_WRITE_FILE = "CAN NOT WRITE TO THIS FILE";
 inline constexpr const char* NO_DESIGN_TO_SAVE = "NO DESIGN TO SAVE";
+inline constexpr const char* SAVED_TEXT_DOES_NOT_READ_BACK =
+    "THE FILE WRITTEN WOULD NOT READ BACK AS THIS DESIGN:\nnothing saved, the old file is unchanged";
 
 // The format level a writer produces.
 constexpr int HULL_FILE_LEVEL = 8;
@@ -22,6 +24,8 @@ constexpr int HULL_FILE_LEVEL = 8;
 // Reads a design from the text of a hull file into the program's hull. On failure the design is
 // left empty (no lines, no sections) and the result carries the message to show.
 HullFileResult read_hull_text(std::string_view text);
+// Whether the text reads back as the design in memory, item for item; the design is not touched.
+bool hull_text_holds_design(std::string_view text);
 // Opens and reads a hull file; on success the hull takes the file's name. A path that cannot be
 // opened or read (a folder, a read error) gives FILE_NOT_ACCESSIBLE and leaves the previous design
 // as it was.
@@ -30,7 +34,8 @@ HullFileResult load_hull_file(const std::filesystem::path& path);
 // The design as the text of a level-8 hull file.
 std::string write_hull_text();
 // Writes the design to path through a temporary file beside it, renamed over the old file only
-// when the write is complete; on failure the old file is left untouched.
+// when the write is complete and the temporary file reads back as the design; on failure the old
+// file is left untouched and the design stays marked changed.
 HullFileResult save_hull_file(const std::filesystem::path& path);
 
 // The hull name a path gives: the file name without directory and extension, upper case.

@@ -292,7 +292,59 @@ bool commit(const ParsedHull& h) {
     return true;
 }
 
+bool same_point(int line, int slot, const PointValues& p) {
+    return hull.y_offset[line][slot] == p[0] && hull.z_offset[line][slot] == p[1] &&
+           hull.y_control[line][slot] == p[2] && hull.z_control[line][slot] == p[3];
+}
+
+bool same_rows(const ParsedHull& h) {
+    for (int s = 0; s < h.section_count; ++s) {
+        if (hull.section_x[s] != h.records[s].x) return false;
+        for (int i = 0; i < h.n; ++i)
+            if (!same_point(i, s, h.records[s].lines[i])) return false;
+    }
+    for (int i = 0; i < h.n; ++i)
+        if (!same_point(i, START_CONDITION_SLOT, h.start_condition[i]) ||
+            !same_point(i, END_CONDITION_SLOT, h.end_condition[i]) || hull.first_section[i] != h.first_section[i] ||
+            hull.last_section[i] != h.last_section[i])
+            return false;
+    for (int i = 0; i < h.line_count; ++i)
+        if (hull.stem_radius[i] != h.stem_radius[i]) return false;
+    return true;
+}
+
+bool same_tanks(const ParsedHull& h) {
+    if (hull.tanks.count != h.tank_count) return false;
+    for (int k = 0; k <= h.tank_count; ++k)
+        if (hull.tanks.first_line[k] != h.first_line[k]) return false;
+    for (int k = 0; k < h.tank_count; ++k) {
+        const TankRecord &a = hull.tanks.records[k], &b = h.tanks[k];
+        if (a.side != b.side || a.kind != b.kind || a.fill != b.fill || a.specific_gravity != b.specific_gravity)
+            return false;
+    }
+    return true;
+}
+
+// What commit would store equals the design in memory, item for item.
+bool holds_design(const ParsedHull& h) {
+    return h.level >= 4 && h.n == hull.total_line_count && h.line_count == hull.line_count &&
+           h.section_count == hull.section_count && h.stem_line == hull.stem_line &&
+           h.transom_height == hull.transom_height && h.transom_angle == hull.transom_angle &&
+           h.transom_radius == hull.transom_radius && h.units == settings.units &&
+           h.points_between_sections == settings.points_between_sections &&
+           h.displacement == float_condition.displacement && h.lcg == float_condition.lcg &&
+           h.vcg == float_condition.vcg && same_rows(h) && same_tanks(h);
+}
+
 }  // namespace
+
+bool hull_text_holds_design(std::string_view text) {
+    try {
+        return holds_design(parse(text));
+    } catch (const ParseError&) {
+        return false;
+    }
+}
 
 HullFileResult read_hull_text(std::string_view text) {
     std::optional<ParsedHull> parsed;

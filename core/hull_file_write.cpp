@@ -116,7 +116,11 @@ std::string write_hull_text() {
 HullFileResult save_hull_file(const std::filesystem::path& path) {
     if (hull.section_count == 0) return {false, NO_DESIGN_TO_SAVE};
     if (!design_is_finite()) return {false, CANNOT_WRITE_FILE};
-    if (write_file_safely(path, write_hull_text()) != SafeWriteResult::ok) return {false, CANNOT_WRITE_FILE};
+    switch (write_file_safely(path, write_hull_text(), hull_text_holds_design)) {
+    case SafeWriteResult::ok: break;
+    case SafeWriteResult::does_not_read_back: return {false, SAVED_TEXT_DOES_NOT_READ_BACK};
+    default: return {false, CANNOT_WRITE_FILE};
+    }
     hull.hull_name = hull_name_from_path(path);
     hull.hull_path = path.string();
     hull.design_changed = 0;

@@ -268,3 +268,37 @@ TEST_F(HullFileSave, EmptyDesignIsRefused) {
 }
 
 }  // namespace
+
+// What the file would hold must open again as the same design: when the text read back from the
+// temporary file does not, the old file stays and nothing is saved.
+TEST_F(HullFileSave, ADesignWhoseFileWouldNotReadBackIsNotSaved) {
+    struct Case {
+        const char* what;
+        void (*spoil)();
+    };
+    const Case cases[] = {
+        {"two sections at one position", [] { hull.section_x[2] = hull.section_x[1]; }},
+        {"a line ending before it starts", [] { hull.last_section[0] = int16_t(hull.first_section[0] - 1); }},
+        {"a stem line beyond the hull lines", [] { hull.stem_line = hull.line_count; }},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = dir / "old.hud";
+        write_file(target, "the previous contents\n");
+        load("level8_tank_fill_and_gravity.hud");
+        hull.first_section[0] = 1;
+        c.spoil();
+        hull.design_changed = 1;
+        const HullFileResult r = save_hull_file(target);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.message, SAVED_TEXT_DOES_NOT_READ_BACK) << c.what;
+        EXPECT_EQ(file_text(target), "the previous contents\n") << c.what;
+        EXPECT_EQ(files_in_dir(), 1) << c.what << ": the temporary file is removed";
+        EXPECT_EQ(hull.design_changed, 1) << c.what;
+    }
+    // The same design unspoilt saves, and its file reads back as it.
+    load("level8_tank_fill_and_gravity.hud");
+    EXPECT_TRUE(save_hull_file(dir / "old.hud").ok);
+    EXPECT_TRUE(hull_text_holds_design(file_text(dir / "old.hud")));
+    hull.y_control[0][1] += 1.0f;
+    EXPECT_FALSE(hull_text_holds_design(file_text(dir / "old.hud"))) << "a changed value is seen";
+}

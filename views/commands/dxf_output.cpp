@@ -168,7 +168,8 @@ std::string write_dxf_drawing(const std::filesystem::path& path, DxfDrawing what
     switch (write_file_safely(path, dxf_document())) {
     case SafeWriteResult::ok: return "";
     case SafeWriteResult::cannot_create: return CANNOT_CREATE_DXF;
-    case SafeWriteResult::cannot_write: return CANNOT_WRITE_DXF;
+    case SafeWriteResult::cannot_write:
+    case SafeWriteResult::does_not_read_back: return CANNOT_WRITE_DXF;
     }
     return CANNOT_WRITE_DXF;
 }
