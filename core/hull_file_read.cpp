@@ -165,6 +165,13 @@ void parse_extents(NumberScanner& in, ParsedHull& h) {
     }
 }
 
+// The values the tank commands can give a tank: a kind of its set and, for a tank that holds a
+// volume or a percentage, a fill not below empty nor, as a percentage, above full.
+bool tank_record_holds(const TankRecord& t) {
+    if (t.kind < 0 || t.kind > 2) return false;
+    return t.kind == 0 || (t.fill >= 0.0f && (t.kind != 2 || t.fill <= 100.0f));
+}
+
 // One tank record; false when it has fewer items than the level requires.
 bool parse_tank_record(NumberScanner& in, int level, int& first_line, TankRecord& tank) {
     int reserved = 0, side = 0, kind = 0;
@@ -192,19 +199,32 @@ void parse_tanks(NumberScanner& in, ParsedHull& h) {
         TankRecord unused;
         TankRecord& tank = k < h.tank_count ? h.tanks[k] : unused;
         if (!parse_tank_record(in, h.level, h.first_line[k], tank)) {
-            h.tank_count = k;  // the record read last becomes the end record
+            // A short record ends the table and becomes its end record; but tanks announced with
+            // not one record is a file cut short, whose tank lines would pass for hull lines.
+            require(k > 0 || h.tank_count == 0);
+            h.tank_count = k;
             break;
         }
+        if (k < h.tank_count) require(tank_record_holds(tank));
     }
 }
 
 void parse_radii(NumberScanner& in, ParsedHull& h) {
     h.line_count = h.tank_count >= 1 ? h.first_line[0] : h.n;
     require(h.line_count >= 2 && h.line_count <= h.n);
+    // Older files may leave the radii out; a file of the level written now always holds them, and
+    // one without them was cut short.
+    const bool radii_written = h.level >= HULL_FILE_LEVEL;
     for (int i = 0; i < h.line_count; ++i)
-        if (!optional_real(in, h.stem_radius[i])) h.stem_radius[i] = 0.0f;
+        if (!optional_real(in, h.stem_radius[i])) {
+            require(!radii_written);
+            h.stem_radius[i] = 0.0f;
+        }
     h.transom_radius = 0;
-    if (h.level >= 7 && !optional_real(in, h.transom_radius)) h.transom_radius = 0.0f;
+    if (h.level >= 7 && !optional_real(in, h.transom_radius)) {
+        require(!radii_written);
+        h.transom_radius = 0.0f;
+    }
 }
 
 // The tank table's rows must rise from the hull lines to the last line row.

@@ -276,7 +276,8 @@ const LoadCase LOAD_CASES[] = {
                     h.header = header_for_lines(MAX_LINES);
                     h.lines = MAX_LINES;
                     h.tanks = "0\n32 0 0 1 1";
-                    h.radii = "";
+                    h.radii = std::string(2 * MAX_LINES - 1, ' ');
+                    for (int i = 0; i < MAX_LINES; ++i) h.radii[std::size_t(2 * i)] = '0';
                 }).text();
      },
      [] {
@@ -290,12 +291,13 @@ const LoadCase LOAD_CASES[] = {
          EXPECT_EQ(hull.section_x[60], 60.0f);
      }},
     {"ShortTankRecordEndsTheTable",
-     // Two tanks announced; record 1 lacks its specific gravity, so it becomes the end record.
+     // Two tanks announced in a level-7 file, whose radii may be left out; record 1 lacks its kind,
+     // so it becomes the end record. (A level-8 file holds its radii, which would complete it.)
      [] {
          return with([](HullText& h) {
-                    h.header = "1.5 2 0.1 1 3 1 0 0 5 0";
+                    h.header = "1.5 2 0.1 1 3 1 0 0 4 0";
                     h.lines = 3;
-                    h.tanks = "2\n2 0 1 50 1\n3 0 0 1";
+                    h.tanks = "2\n2 0 0 1\n3 0 0";
                     h.radii = "";
                     h.transom_radius = "";
                 }).text();
@@ -304,7 +306,7 @@ const LoadCase LOAD_CASES[] = {
          EXPECT_EQ(hull.tanks.count, 1);
          EXPECT_EQ(hull.line_count, 2);
          EXPECT_EQ(hull.tanks.first_line[1], 3);
-         EXPECT_EQ(hull.tanks.records[0].fill, 50.0f);
+         EXPECT_EQ(hull.tanks.records[0].kind, 1);
      }},
     {"RecordZeroBelowTheHullLinesIsRaised",
      [] { return with([](HullText& h) { h.tanks = "0\n1 0 0 1 1"; }).text(); },
@@ -433,6 +435,13 @@ const RefusedCase REFUSED_CASES[] = {
     {"OffsetBeyondASingle", text_with([](HullText& h) { h.point = "1 0.5 1e39 1"; })},
     {"DisplacementBeyondASingle", text_with([](HullText& h) { h.header = "1e40 2 0.1 1 2 2 0 0 5 0"; })},
     {"TankFillInfinite", tank_table(3, "1\n2 0 0 -infinity 1\n3 0 0 1 1")},
+    {"Level8WithoutItsRadii", text_with([](HullText& h) {
+         h.radii = "";
+         h.transom_radius = "";
+     })},
+    {"TankKindThree", tank_table(3, "1\n2 0 3 1 1\n3 0 0 1 1")},
+    {"TankPercentageAboveFull", tank_table(3, "1\n2 0 2 100.5 1\n3 0 0 1 1")},
+    {"TankVolumeBelowEmpty", tank_table(3, "1\n2 0 1 -0.5 1\n3 0 0 1 1")},
     {"StemRadiusNotANumber", text_with([](HullText& h) { h.radii = "0 NaN"; })},
     {"TransomRadiusInfinite", text_with([](HullText& h) { h.transom_radius = "INF"; })},
     {"RecordCutShortByEndOfFile", "1.5 2 0.1 1 2 2 0 0 5 0\n0\n1 0 0 1\n1 0 0 1\n1\n1 0 0 1\n1 0"},
@@ -442,5 +451,29 @@ const RefusedCase REFUSED_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(BadInput, HullFileRefuses, ::testing::ValuesIn(REFUSED_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file cut short after any of its lines either reads as the whole design or is refused: never a
+// different design (the sailer cut after its tank count read its tank lines as hull lines).
+TEST(HullFileTruncated, EveryPrefixOfAnExampleReadsWholeOrNotAtAll) {
+    for (const char* name : {"sailer.hud", "trawler.hud", "planing.hud"}) {
+        const std::string text = file_text(std::string(NAVILUNE_EXAMPLES) + "/" + name);
+        reset_hull_for_tests();
+        ASSERT_TRUE(read_hull_text(text).ok) << name;
+        const std::string whole = write_hull_text();
+        int lines = 0;
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+            ++lines;
+            reset_hull_for_tests();
+            if (read_hull_text(text.substr(0, at + 1)).ok)
+                EXPECT_EQ(write_hull_text(), whole) << name << " cut after line " << lines;
+        }
+        EXPECT_GT(lines, 20) << name;
+    }
+}
+
+TEST(HullFileTanks, ALeakyTanksFillIsNotJudged) {
+    reset_hull_for_tests();
+    EXPECT_TRUE(read_hull_text(tank_table(3, "1\n2 0 0 -5 1\n3 0 0 1 1")).ok) << "a leaky tank's fill is not used";
+}
 
 }  // namespace
