@@ -51,17 +51,18 @@ enum class Failure { input, memory };
 
 struct ParseError {
     Failure failure;
+    const char* reason = nullptr;  // what is wrong, in the words a command refused for it shows
 };
 
-void require(bool condition) {
-    if (!condition) throw ParseError{Failure::input};
+void require(bool condition, const char* reason = nullptr) {
+    if (!condition) throw ParseError{Failure::input, reason};
 }
 
 // An item that may be missing: false when it is absent or not a number, an input error when it
 // is a number outside the range of its type.
 bool optional_real(NumberScanner& in, float& v) {
     const ScanResult r = in.read_real(v);
-    require(r != ScanResult::not_finite);
+    require(r != ScanResult::not_finite, DESIGN_NOT_FINITE);
     return r == ScanResult::ok;
 }
 
@@ -130,7 +131,7 @@ void parse_sections(NumberScanner& in, ParsedHull& h) {
     for (;;) {
         SectionRecord record;
         const ScanResult r = in.read_real(record.x);
-        require(r != ScanResult::not_finite);
+        require(r != ScanResult::not_finite, DESIGN_NOT_FINITE);
         if (r != ScanResult::ok) break;
         require(int(h.records.size()) < MAX_SECTION_RECORDS);
         record.lines.resize(h.n);
@@ -142,13 +143,13 @@ void parse_sections(NumberScanner& in, ParsedHull& h) {
     }
     const int records = int(h.records.size());
     h.section_count = h.level >= 4 ? records - 2 : records;
-    require(h.section_count >= 2 && h.section_count <= MAX_STORED_SECTIONS);
+    require(h.section_count >= 2 && h.section_count <= MAX_STORED_SECTIONS, DESIGN_SECTION_COUNT);
     if (h.level >= 4) {
         h.start_condition = h.records[h.section_count].lines;
         h.end_condition = h.records[h.section_count + 1].lines;
     }
     h.records.resize(h.section_count);
-    for (int s = 1; s < h.section_count; ++s) require(h.records[s - 1].x < h.records[s].x);
+    for (int s = 1; s < h.section_count; ++s) require(h.records[s - 1].x < h.records[s].x, DESIGN_SECTIONS_NOT_RISING);
 }
 
 void parse_extents(NumberScanner& in, ParsedHull& h) {
@@ -161,7 +162,8 @@ void parse_extents(NumberScanner& in, ParsedHull& h) {
             h.last_section[i] = h.section_count - 1;
         }
         require(0 <= h.first_section[i] && h.first_section[i] <= h.last_section[i] &&
-                h.last_section[i] <= h.section_count - 1);
+                    h.last_section[i] <= h.section_count - 1,
+                DESIGN_LINE_OUTSIDE_SECTIONS);
     }
 }
 
@@ -205,7 +207,7 @@ void parse_tanks(NumberScanner& in, ParsedHull& h) {
             h.tank_count = k;
             break;
         }
-        if (k < h.tank_count) require(tank_record_holds(tank));
+        if (k < h.tank_count) require(tank_record_holds(tank), DESIGN_TANK_TABLE);
     }
 }
 
@@ -234,9 +236,9 @@ void check_tank_rows(ParsedHull& h) {
         h.first_line[0] = int16_t(h.n);
         return;
     }
-    require(h.first_line[0] >= 2);
-    for (int k = 0; k < h.tank_count; ++k) require(h.first_line[k] < h.first_line[k + 1]);
-    require(h.first_line[h.tank_count] == h.n);
+    require(h.first_line[0] >= 2, DESIGN_TANK_TABLE);
+    for (int k = 0; k < h.tank_count; ++k) require(h.first_line[k] < h.first_line[k + 1], DESIGN_TANK_TABLE);
+    require(h.first_line[h.tank_count] == h.n, DESIGN_TANK_TABLE);
 }
 
 ParsedHull parse(std::string_view text) {
@@ -251,7 +253,7 @@ ParsedHull parse(std::string_view text) {
     parse_tanks(in, h);
     parse_radii(in, h);
     check_tank_rows(h);
-    require(h.stem_line >= 0 && h.stem_line < h.line_count);
+    require(h.stem_line >= 0 && h.stem_line < h.line_count, DESIGN_STEM_LINE);
     return h;
 }
 
@@ -358,13 +360,15 @@ bool holds_design(const ParsedHull& h) {
 
 }  // namespace
 
-bool hull_text_holds_design(std::string_view text) {
+const char* hull_text_refusal(std::string_view text) {
     try {
-        return holds_design(parse(text));
-    } catch (const ParseError&) {
-        return false;
+        return holds_design(parse(text)) ? nullptr : DESIGN_DOES_NOT_READ_BACK;
+    } catch (const ParseError& e) {
+        return e.reason ? e.reason : DESIGN_DOES_NOT_READ_BACK;
     }
 }
+
+bool hull_text_holds_design(std::string_view text) { return hull_text_refusal(text) == nullptr; }
 
 HullFileResult read_hull_text(std::string_view text) {
     std::optional<ParsedHull> parsed;

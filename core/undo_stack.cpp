@@ -18,6 +18,7 @@ struct Saved {
 
 std::deque<Saved> steps;
 UndoCompanion companion;
+void (*refusal_reporter)(const char*) = nullptr;
 
 std::string companion_bytes() { return companion.save ? companion.save() : std::string(); }
 
@@ -31,15 +32,30 @@ UndoStep::UndoStep(std::string command)
       design_changed_(hull.design_changed) {}
 
 bool UndoStep::keep_if_changed() {
-    const bool design = write_hull_text() != text_ || float_condition.sinkage != sinkage_;
+    const std::string now = write_hull_text();
+    const bool design = now != text_ || float_condition.sinkage != sinkage_;
     if (!design && companion_bytes() == companion_) return false;
+    if (const char* refused = design ? hull_text_refusal(now) : nullptr) {
+        take_back();
+        if (refusal_reporter) refusal_reporter(refused);
+        return false;
+    }
     steps.push_back({command_, text_, companion_, sinkage_, design_changed_});
     if (int(steps.size()) > UNDO_STEPS) steps.pop_front();
     if (design) hull.design_changed = 1;
     return true;
 }
 
+void UndoStep::take_back() {
+    restore_design_snapshot({text_});
+    float_condition.sinkage = sinkage_;
+    hull.design_changed = design_changed_;
+    forget_rulings();
+    if (companion.restore) companion.restore(companion_);
+}
+
 void set_undo_companion(UndoCompanion c) { companion = c; }
+void set_design_refusal_reporter(void (*report)(const char*)) { refusal_reporter = report; }
 
 DesignSnapshot take_design_snapshot() { return {write_hull_text()}; }
 

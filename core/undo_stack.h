@@ -15,15 +15,21 @@ struct UndoCompanion {
 };
 void set_undo_companion(UndoCompanion companion);
 
+// Tells the user why a command's change was taken back (set by the user interface).
+void set_design_refusal_reporter(void (*report)(const char* reason));
+
 // The design before a command, taken when the command starts; `keep_if_changed` puts it on the
 // stack (and marks the design changed) only when the command did change what the file holds.
+// A change that leaves a design whose file would not open again as it (the reader's own rules) is
+// taken back instead: the design is as before the command, and the reporter says why.
 class UndoStep {
 public:
     explicit UndoStep(std::string command);
-    // True when the design differs from the one taken at the start.
+    // True when the design differs from the one taken at the start and was kept.
     bool keep_if_changed();
 
 private:
+    void take_back();
     std::string command_, text_, companion_;
     float sinkage_;
     int design_changed_;

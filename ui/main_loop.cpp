@@ -11,6 +11,7 @@
 #include "core/hull_file.h"
 #include "core/restart_flag.h"
 #include "core/settings.h"
+#include "core/undo_stack.h"
 #include "devices/graphics_device.h"
 #include "devices/screen_rects.h"
 #include "devices/text_cells.h"
@@ -24,6 +25,7 @@
 #include "resistance/commands/drag_commands.h"
 #include "platform/host.h"
 #include "ui/command_tree.h"
+#include "ui/command_ui.h"
 #include "ui/hard_copy_device_dialog.h"
 #include "ui/help_file.h"
 #include "ui/highlight.h"
@@ -196,8 +198,13 @@ void inner_loop() {
     }
 }
 
+// A command whose change would leave a design that could not be saved and opened again was taken
+// back; the user is told why.
+void report_refused_design(const char* reason) { ui_message(std::string(reason) + "\n" + DESIGN_TAKEN_BACK); }
+
 void install_shell(Host& h) {
     install_host(&h);
+    set_design_refusal_reporter(report_refused_design);
     use_host_keys();
     connect_screen_ui();
     install_out_of_memory_key_seam();
@@ -212,6 +219,7 @@ void remove_shell(Host& h) {
     set_key_source(nullptr);
     set_out_of_memory_key_seam(nullptr);
     set_hard_copy_chooser(nullptr);
+    set_design_refusal_reporter(nullptr);
     install_host(nullptr);
 }
 
