@@ -60,6 +60,9 @@ struct Hull {
     std::array<int16_t, MAX_LINE_ROWS> first_section{};
     std::array<int16_t, MAX_LINE_ROWS> last_section{};
     std::array<float, MAX_LINE_ROWS> stem_radius{};
+    // How far out from the stem half-breadth a row's section-0 point lies: 0 for every line, as
+    // the lines meet the stem; a stringer strip's edge row stands off it while the strip is built.
+    std::array<float, MAX_LINE_ROWS> stem_standoff{};
     std::array<float, SECTION_SLOTS> waterline_offset{};
     std::array<int16_t, IGNORE_FLAGS> ignore_section{};
 

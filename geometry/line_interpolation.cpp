@@ -34,7 +34,7 @@ Knots collect_knots(const InterpolationRequest& r, bool& stem_treated) {
         if (quick_sign(quick_sub(hull.section_x[s], x0)) < 0) continue;
         float x = hull.section_x[s], y = r.y_row[s], z = r.z_row[s];
         if (s == r.first && stem_end) {
-            const StemPoint p = stem_first_point(s, r.y_row, r.z_row, r.rake, r.radius, r.stem);
+            const StemPoint p = stem_first_point(s, r.y_row, r.z_row, r.rake, r.radius, r.stem, r.stem_standoff);
             x = p.x, y = p.y, z = p.z;
             stem_treated = true;
         }

@@ -24,6 +24,7 @@ struct InterpolationRequest {
     QuickReal rake = 0.0f;  // the line's section-0 offset: its forward end lies that far ahead
     StemTangent stem;
     QuickReal radius = 0.0f;  // the line's stem radius
+    QuickReal stem_standoff = 0.0f;  // the row's section-0 point out from the stem half-breadth
     int points_between = 0;   // p
     bool all_sections = true;  // false: only the sections selected in the current view
     bool use_spline = true;    // false: the section points themselves (a drawing with p = 0)

@@ -247,6 +247,7 @@ InterpolationRequest request_for(const Trace& t, int from, int to, bool all_sect
     r.rake = hull.y_offset[t.line][0];
     r.stem = t.stem;
     r.radius = t.radius;
+    r.stem_standoff = hull.stem_standoff[t.line];
     r.points_between = t.p;
     r.all_sections = all_sections;
     // A drawing without points between sections joins the section points themselves.

@@ -43,7 +43,7 @@ void collect(int line, StemTangent stem, LinePoints& p) {
         for (int q = 0; q < QUANTITIES; ++q) *v[q] = row(q, line)[k];
         if (k == first) {
             const StemPoint s = stem_first_point(k, hull.y_offset[line], hull.z_offset[line],
-                                                 hull.y_offset[line][0], r, stem);
+                                                 hull.y_offset[line][0], r, stem, hull.stem_standoff[line]);
             p.x[p.count] = s.x, *v[0] = s.y, *v[1] = s.z;
             if (k == 0) {
                 *v[2] = 0.0f;

@@ -41,11 +41,11 @@ QuickReal stem_corner(QuickReal radius, StemTangent t) {
 }
 
 StemPoint stem_first_point(int first, const float* y_row, const float* z_row, QuickReal rake,
-                           QuickReal radius, StemTangent t) {
+                           QuickReal radius, StemTangent t, QuickReal standoff) {
     StemPoint p{hull.section_x[first], y_row[first], z_row[first]};
     if (first == 0) {
         p.x = quick_sub(hull.section_x[0], rake);
-        p.y = stem_half_breadth();
+        p.y = quick_is_zero(standoff) ? stem_half_breadth() : quick_add(stem_half_breadth(), standoff);
     } else if (!quick_is_zero(radius)) {
         p.y = hull.y_offset[hull.stem_line][first];
         p.z = hull.z_offset[hull.stem_line][first];

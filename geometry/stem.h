@@ -23,8 +23,9 @@ QuickReal stem_corner(QuickReal radius, StemTangent t);
 struct StemPoint {
     QuickReal x, y, z;
 };
-// Section 0: at the forward end, at the stem half-breadth. A later first section of a rounded line:
-// on the stem line there. Rounded lines then move out to the corner. first is the line's own first
-// section; y_row and z_row the rows fitted (a line's own, or a copy).
+// Section 0: at the forward end, at the stem half-breadth (out from it by the row's standoff). A
+// later first section of a rounded line: on the stem line there. Rounded lines then move out to the
+// corner. first is the line's own first section; y_row and z_row the rows fitted (a line's own, or
+// a copy).
 StemPoint stem_first_point(int first, const float* y_row, const float* z_row, QuickReal rake,
-                           QuickReal radius, StemTangent t);
+                           QuickReal radius, StemTangent t, QuickReal standoff);

@@ -42,6 +42,8 @@ struct EndCurve {
     float x = 0, y = 0, z = 0;  // the higher-indexed line's point
     bool stem = false;          // section 0, whose lateral offsets run lengthwise
     float stem_y = 0;
+    // Out from stem_y at the higher- and the lower-indexed row: a stringer strip's edge stands off.
+    float standoff_high = 0, standoff_low = 0;
 };
 
 EndCurve end_curve_at(int section, int high_line) {
@@ -59,6 +61,8 @@ EndCurve end_curve_at(int section, int high_line) {
     if (section == 0) {
         e.stem = true;
         e.stem_y = hull.y_offset[hull.stem_line][1];
+        e.standoff_high = hull.stem_standoff[high_line];
+        e.standoff_low = hull.stem_standoff[low_line];
     }
     return e;
 }
@@ -69,6 +73,11 @@ void put_end_point(const EndCurve& e, float t, PlateChain& chain, int at) {
     if (e.stem) {
         chain.x[at] = e.x - y, chain.y[at] = e.stem_y, chain.z[at] = z;
         chain.tx[at] = dy, chain.ty[at] = 0.0f, chain.tz[at] = dz;
+        // A stringer strip's end runs across from the stringer on the stem to its edge off it.
+        if (e.standoff_high != 0.0f || e.standoff_low != 0.0f) {
+            chain.y[at] = e.stem_y + e.standoff_high + t * (e.standoff_low - e.standoff_high);
+            chain.ty[at] = e.standoff_high - e.standoff_low;
+        }
     } else {
         chain.x[at] = e.x, chain.y[at] = y, chain.z[at] = z;
         chain.tx[at] = 0.0f, chain.ty[at] = -dy, chain.tz[at] = dz;

@@ -21,8 +21,8 @@ void reset_stringer_settings() { stringer_settings = StringerSettings{}; }
 namespace {
 
 constexpr double PI = 3.14159265358979;
-// Targets on one section at most: a guard, far beyond any layout a builder asks for.
-constexpr int MAX_TARGETS = 1000;
+// The last parameter a target may take short of the far line, walking forward and back.
+constexpr double LAST_FORWARD = 0.9999, LAST_BACK = 0.0001;
 
 struct Range {
     int r0 = 0, r1 = -1;  // where both lines exist
@@ -49,6 +49,25 @@ Spacing spacing_for(const StringerSettings& s, double pair_girth) {
     return {double(s.interval), double(s.first_interval)};
 }
 
+// The targets of one section in turn, up its girth from the pair's starting line: place(n, t,
+// girth) for each while it lies inside the pair, at most limit of them. How many were walked, or
+// -1 when place failed (memory ran out).
+template <class Place>
+int walk_targets(const Girth& g, Spacing sp, bool back, int limit, Place&& place) {
+    double t = back ? 1.0 : 0.0;
+    if (back) sp = {-sp.interval, -sp.first};
+    const double start_s = g.at(t).s;
+    double target = start_s + sp.first;
+    for (int n = 0; n < limit; ++n) {
+        t = g.parameter(target, t);
+        const bool inside = back ? t > LAST_BACK : t < LAST_FORWARD;
+        if (!inside) return n;
+        if (!place(n, t, std::fabs(g.at(t).s - start_s))) return -1;
+        target += sp.interval;
+    }
+    return limit;
+}
+
 // Places the targets of section i; the n-th target is stringer n of the pair.
 bool place_on_section(int a, int i, const StringerSettings& s, std::vector<double>& girths) {
     const SectionCurve c = line_curve_at_section(i, a);
@@ -56,17 +75,8 @@ bool place_on_section(int a, int i, const StringerSettings& s, std::vector<doubl
     const double pair_girth = std::fabs(g.length());
     girths[std::size_t(i)] = pair_girth;
     if (!(pair_girth > 0.0)) return true;  // the lines meet here: nothing to place
-    Spacing sp = spacing_for(s, pair_girth);
-    const bool back = s.direction == 1;
-    double t = back ? 1.0 : 0.0;
-    if (back) sp = {-sp.interval, -sp.first};
-    const double start_s = g.at(t).s;
-    double target = start_s + sp.first;
     StringerPair& pair = stringers.pairs[a];
-    for (int n = 0; n < MAX_TARGETS; ++n) {
-        t = g.parameter(target, t);
-        const bool inside = back ? t > 0.0001 : t < 0.9999;
-        if (!inside) break;
+    const auto place = [&](int n, double t, double girth) {
         int k = pair.first + n;
         if (n >= pair.count) {
             k = append_stringer(a);
@@ -78,13 +88,13 @@ bool place_on_section(int a, int i, const StringerSettings& s, std::vector<doubl
         r.y[i] = float(double(hull.y_offset[a][i]) + (double(c.ay2) * t + double(c.ay1)) * t);
         r.z[i] = float(double(hull.z_offset[a][i]) - (double(c.az2) * t + double(c.az1)) * t);
         r.angle[i] = float(g.angle(t));
-        r.girth[i] = float(std::fabs(g.at(t).s - start_s));
+        r.girth[i] = float(girth);
         r.placed[i] = 1;
         r.last_section = int16_t(i);
         r.end_x = hull.section_x[i];
-        target += sp.interval;
-    }
-    return true;
+        return true;
+    };
+    return walk_targets(g, spacing_for(s, pair_girth), s.direction == 1, MAX_STRINGERS_ON_SECTION, place) >= 0;
 }
 
 // The pair's girth along the hull, splined against the section positions.
@@ -225,7 +235,32 @@ LayoutRefusal layout_refusal(int a, const StringerSettings& s) {
     if (a < 1 || a >= hull.line_count) return LayoutRefusal::bad_pair;
     if (s.mode == 0 && !(s.interval > 0.0f)) return LayoutRefusal::bad_interval;
     if (s.mode == 1 && !(double(s.number) + double(s.fraction) > 0.0)) return LayoutRefusal::bad_number;
+    if (stringers_needed(a, s) > MAX_STRINGERS_ON_SECTION) return LayoutRefusal::too_many;
     return LayoutRefusal::none;
+}
+
+double stringers_needed(int a, const StringerSettings& s) {
+    const Range range = pair_range(a);
+    double most = 0.0;
+    for (int i = range.first; i <= range.r1; ++i) {
+        const Girth g(line_curve_at_section(i, a));
+        const double pair_girth = std::fabs(g.length());
+        if (!(pair_girth > 0.0)) continue;
+        const Spacing sp = spacing_for(s, pair_girth);
+        // One more than a section takes, walked as the layout walks: so a layout is refused
+        // exactly when it would stop short.
+        const int walked = walk_targets(g, sp, s.direction == 1, MAX_STRINGERS_ON_SECTION + 1,
+                                        [](int, double, double) { return true; });
+        double need = walked;
+        if (walked > MAX_STRINGERS_ON_SECTION) {
+            // Beyond it, the targets that fit in the girth the walk takes them from.
+            const double reach = std::fabs(s.direction == 1 ? g.at(1.0).s - g.at(LAST_BACK).s
+                                                            : g.at(LAST_FORWARD).s - g.at(0.0).s);
+            need = std::max(need, std::ceil((reach - sp.first) / sp.interval));
+        }
+        most = std::max(most, need);
+    }
+    return most;
 }
 
 bool layout_stringers(int a, const StringerSettings& s) {

@@ -16,11 +16,17 @@ struct StringerSettings {
 extern StringerSettings stringer_settings;
 void reset_stringer_settings();
 
-enum class LayoutRefusal { none, bad_pair, bad_interval, bad_number };
+// The stringers one section can take; a layout that would need more is refused.
+constexpr int MAX_STRINGERS_ON_SECTION = 1000;
+
+enum class LayoutRefusal { none, bad_pair, bad_interval, bad_number, too_many };
 // Why a layout with these settings could not end: a pair outside the hull, a uniform interval
-// that is not positive (the walk would never end), or a number and fraction whose sum is not
-// positive (the interval would divide by zero).
+// that is not positive (the walk would never end), a number and fraction whose sum is not
+// positive (the interval would divide by zero), or more stringers on some section than it can take.
 LayoutRefusal layout_refusal(int a, const StringerSettings& s);
+// The most stringers the settings would put on one section of pair a (a valid pair, spacing
+// that ends): counted exactly up to MAX_STRINGERS_ON_SECTION, beyond it worked out from the girth.
+double stringers_needed(int a, const StringerSettings& s);
 
 // Lays out pair a (lines a - 1 and a) with the settings; the pair's old stringers go. False when
 // memory ran out (the stringers placed so far stay).

@@ -34,6 +34,20 @@ StripPoint point_at(const StringerRecord& r, int i) {
     return {mix(r.y), mix(r.z), mix(r.angle)};
 }
 
+// The stringer's direction across its stem end, in the transverse plane there. The layout keeps
+// the stem curve's direction (the distance ahead against z); the hull's section through the end
+// turns from it with the stringer's run aft to section 1, which the carry to the stem starts from.
+// A plumb stem, or an end with no run, leaves it as it is.
+float across_stem_end(const StringerRecord& r) {
+    if (r.last_section < 1 || !r.placed[1]) return r.angle[0];
+    const double run = double(r.last_section == 1 ? r.end_x : hull.section_x[1]) - double(r.start_x);
+    if (!(run > 0.0)) return r.angle[0];
+    const double out = (double(r.y[1]) - double(r.y[0])) / run, down = (double(r.z[1]) - double(r.z[0])) / run;
+    const double s = std::sin(double(r.angle[0])), c = std::cos(double(r.angle[0]));
+    // The stem's tangent (-s, 0, c) less its part along the run (1, out, down): no x is left.
+    return float(std::atan2(s * out, c + s * down));
+}
+
 void clear_row(int row, int first, int last) {
     hull.first_section[row] = int16_t(first);
     hull.last_section[row] = int16_t(last);
@@ -47,7 +61,7 @@ void clear_row(int row, int first, int last) {
 
 }  // namespace
 
-StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1) {
+StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1), kept_standoff_(hull.stem_standoff[row_]) {
     const StringerPair& p = stringers.pairs[a];
     const StringerRecord& r = stringers[p.first + n];
     const int first = r.first_section, last = r.last_section;
@@ -56,7 +70,8 @@ StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1) {
     clear_row(line, first, last);
     const double w = p.width;
     for (int i = first; i <= last; ++i) {
-        const StripPoint s = point_at(r, i);
+        StripPoint s = point_at(r, i);
+        if (i == 0) s.angle = across_stem_end(r);
         hull.y_offset[line][i] = s.y;
         hull.z_offset[line][i] = s.z;
         hull.y_offset[edge][i] = float(double(s.y) + w * std::cos(double(s.angle)));
@@ -66,5 +81,10 @@ StripRows::StripRows(int a, int n) : row_(hull.total_line_count + 1) {
             hull.z_control[row][i] = 1.0f;
         }
     }
+    // On the stem both rows' section-0 offsets become the distance ahead (the ends write it), and
+    // their points the stem half-breadth: the edge keeps its width across as its standoff.
+    if (first == 0) hull.stem_standoff[edge] = hull.y_offset[edge][0] - hull.y_offset[line][0];
     ends_.emplace(r, first, last, std::initializer_list<float*>{hull.y_offset[line], hull.y_offset[edge]});
 }
+
+StripRows::~StripRows() { hull.stem_standoff[row_] = kept_standoff_; }

@@ -14,10 +14,12 @@ StripRefusal strip_refusal(int a, int n);
 // Writes the two rows (total_line_count + 1: the edge, + 2: the stringer) and moves the end
 // sections to the stringer's start and end while it lives; the section positions come back when
 // it goes. Sections the stringer skipped take values interpolated along x between their
-// neighbours, so that no stale value is fitted.
+// neighbours, so that no stale value is fitted. A stringer on the stem keeps its edge a width
+// off it there too, the edge row standing off the stem half-breadth while the guard lives.
 class StripRows {
 public:
     StripRows(int a, int n);
+    ~StripRows();
     StripRows(const StripRows&) = delete;
     StripRows& operator=(const StripRows&) = delete;
     // The strip's pair: its higher-indexed row.
@@ -25,5 +27,6 @@ public:
 
 private:
     int row_;
+    float kept_standoff_;  // the edge row's stem standoff before the strip
     std::optional<StringerEnds> ends_;
 };

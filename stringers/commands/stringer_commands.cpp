@@ -2,6 +2,7 @@
 #include "stringers/commands/stringer_commands.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/hull.h"
@@ -36,12 +37,26 @@ void choose_mode(int mode) {
     if (answer != 1) s.mode = -1;
 }
 
-bool refused(LayoutRefusal why) {
+// How many stringers the layout would need on a section, and for uniform intervals the interval
+// that needs them.
+std::string too_many_stringers(int a, const StringerSettings& s) {
+    const double needed = stringers_needed(a, s);
+    char number[32], opening[64], text[160];
+    // Whole numbers as long as they print in full; a walk that cannot advance needs more than that.
+    std::snprintf(number, sizeof number, needed < 1e15 ? "%.0f" : "%.3g", needed);
+    if (s.mode == 0) std::snprintf(opening, sizeof opening, "An interval of %g", double(s.interval));
+    else std::snprintf(opening, sizeof opening, "The layout");
+    std::snprintf(text, sizeof text, STRINGERS_TOO_MANY, opening, number, MAX_STRINGERS_ON_SECTION);
+    return text;
+}
+
+bool refused(LayoutRefusal why, int a, const StringerSettings& s) {
     switch (why) {
     case LayoutRefusal::none: return false;
     case LayoutRefusal::bad_pair: ui_message(STRINGER_BAD_PAIR); break;
     case LayoutRefusal::bad_interval: ui_message(STRINGER_BAD_INTERVAL); break;
     case LayoutRefusal::bad_number: ui_message(STRINGER_BAD_NUMBER); break;
+    case LayoutRefusal::too_many: ui_message(too_many_stringers(a, s)); break;
     }
     return true;
 }
@@ -78,7 +93,7 @@ void layout_stringers_command() {
     if (ui_dialog(stringer_layout_dialog(), fields) != 1) return;
     if (s.mode < 0) return ui_message(STRINGER_MODE_UNSET);
     const int a = s.line - 1;
-    if (refused(layout_refusal(a, s))) return;
+    if (refused(layout_refusal(a, s), a, s)) return;
     UndoStep step("Stringers");
     layout_stringers(a, s);
     stringers.pairs[std::size_t(a)].width = width;

@@ -8,6 +8,9 @@ inline constexpr const char* STRINGER_MODE_UNSET =
 inline constexpr const char* STRINGER_BAD_PAIR = "There is no such line pair:\nthe higher-indexed line runs from 2\nto the number of lines";
 inline constexpr const char* STRINGER_BAD_INTERVAL = "The interval must be positive";
 inline constexpr const char* STRINGER_BAD_NUMBER = "The number of stringers and the\nfraction must add up to more than 0";
+// The opening ("An interval of 0.0001" or "The layout"), the stringers it would need on a section
+// and the most a section takes.
+inline constexpr const char* STRINGERS_TOO_MANY = "%s would need\n%s stringers on a section:\nat most %d can be placed";
 inline constexpr const char* NO_STRINGERS = "No stringers have been laid out";
 inline constexpr const char* STRINGER_WRITE_FAILED = "Could not write the stringer table";
 inline constexpr const char* STRINGER_TABLE_WRITTEN = "Stringer table written to";

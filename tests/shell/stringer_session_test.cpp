@@ -1,12 +1,14 @@
 // Whole sessions with stringers on the hard-chine planing hull: the layout through Edit >
 // strinGers, the stringers in the body plan and the perspective, the stringer table, Ctrl-Z, the
 // refusals, and one stringer developed and rolled out through the Plate menu.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/undo_stack.h"
 #include "devices/dxf/dxf_writer.h"
 #include "plates/plate_development.h"
 #include "plates/plate_settings.h"
@@ -66,6 +68,42 @@ TEST_F(StringerSession, RefusesAPairOutsideTheHullAndANonPositiveInterval) {
     EXPECT_TRUE(has(snap("pair"), "There is no such line pair")) << snap("pair");
     EXPECT_TRUE(has(snap("interval"), STRINGER_BAD_INTERVAL)) << snap("interval");
     EXPECT_EQ(stringers.total, 0);
+}
+
+TEST_F(StringerSession, RefusesALayoutNeedingMoreStringersThanASectionTakesAndChangesNothing) {
+    EXPECT_EQ(run_planing(three_on_the_bottom() + "{Esc}"), 2);
+    const std::string laid_out = stringer_store_bytes();
+    // The bottom's girth is largest at its widest section: an interval of 0.0001 from the keel
+    // needs about that girth over the interval there.
+    double widest = 0.0;
+    for (int i = 1; i < hull.section_count; ++i)
+        widest = std::max(widest, std::fabs(Girth(line_curve_at_section(i, 2)).length()));
+    struct Case {
+        const char* name;
+        std::string mode_keys;  // from the layout dialog's mode buttons on
+        double needed;
+    };
+    const Case cases[] = {{"uniform", "{Enter}0.0001{Tab}0{Enter}", std::ceil(widest / double(0.0001f))},
+                          {"fixed number", "{Down}{Enter}1500{Enter}", 1500.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_everything();
+        // Three on the bottom, then the pair again, 0.2 wide, with far too many.
+        EXPECT_EQ(run_planing(three_on_the_bottom() + "{Esc}EG3{Tab}0.2{Tab}{Tab}{Tab}" + c.mode_keys +
+                              "{Snap refused}{Wait 400}{Esc}"),
+                  2);
+        const std::string text = snap("refused");
+        EXPECT_TRUE(has(text, "at most 1000 can be placed")) << text;
+        const std::size_t at = text.find(" stringers on a section");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t digits = text.find_last_not_of("0123456789", at - 1) + 1;
+        const double shown = std::stod(text.substr(digits, at - digits));
+        EXPECT_NEAR(shown, c.needed, 1.0) << text;  // within one of the last, cut short at the line
+        EXPECT_EQ(stringer_store_bytes(), laid_out) << "the three stringers and their width as they were";
+        EXPECT_EQ(stringers.pairs[2].count, 3);
+        EXPECT_EQ(undo_step_count(), 1) << "only the first layout's step";
+        EXPECT_EQ(hull.design_changed, 0);
+    }
 }
 
 TEST_F(StringerSession, CtrlZTakesTheLayoutBack) {

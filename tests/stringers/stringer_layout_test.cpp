@@ -169,6 +169,45 @@ TEST_F(StringerLayout, RefusesLayoutsThatCouldNotEnd) {
     EXPECT_EQ(stringers.pairs[2].count, 3);
 }
 
+TEST_F(StringerLayout, AsManyStringersAsASectionTakesAreLaidOutAndOneMoreIsRefused) {
+    // A straight pair 1.0 deep on every section: targets from the starting line at n x interval
+    // lie inside while short of 0.9999 of the girth.
+    make_hull(2, 5);
+    for (int k = 0; k < 5; ++k) {
+        hull.section_x[k] = float(k);
+        set_point(0, k, 1.0f, 0.0f);
+        set_point(1, k, 1.0f, -1.0f);
+    }
+    struct Case {
+        const char* name;
+        StringerSettings s;
+        double needed;
+    };
+    const Case cases[] = {
+        {"an interval of 0.001 from the line", uniform(0.001f, 0.0f), 1000.0},
+        {"an interval of 0.000999", uniform(0.000999f, 0.0f), 1001.0},
+        {"the same, spaced back", uniform(0.000999f, 0.0f, 1), 1001.0},
+        {"a thousand", fixed(1000, 1.0f), 1000.0},
+        {"a thousand and one", fixed(1001, 1.0f), 1001.0},
+        {"an interval of 1e-9", uniform(1e-9f, 0.0f), std::ceil(0.9999 / double(1e-9f))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_stringers();
+        ASSERT_TRUE(layout_stringers(1, fixed(2, 1.0f)));
+        const std::string before = stringer_store_bytes();
+        EXPECT_NEAR(stringers_needed(1, c.s), c.needed, 1e-6 * c.needed);
+        const bool fits = c.needed <= MAX_STRINGERS_ON_SECTION;
+        EXPECT_EQ(layout_refusal(1, c.s), fits ? LayoutRefusal::none : LayoutRefusal::too_many);
+        ASSERT_TRUE(layout_stringers(1, c.s));
+        if (fits) {
+            EXPECT_EQ(stringers.pairs[1].count, c.needed) << "every one laid out";
+        } else {
+            EXPECT_EQ(stringer_store_bytes(), before) << "a refused layout leaves the store alone";
+        }
+    }
+}
+
 TEST_F(StringerLayout, ASectionNarrowerThanTheFirstIntervalIsSkippedAndMarked) {
     // Two lines, five sections; the pair is 1.0 deep but only 0.05 at section 2.
     make_hull(2, 5);
