@@ -82,8 +82,8 @@ std::vector<HighPoint> meeting_points(const std::vector<Lean>& row, const PlateC
         if (in_plane && nh > high_start) at.push_back(entry(nearest_in_run(high, nh - 1, high_start, low, j)));
         return at;
     }
-    int last_signed = -1;  // the last high point that leaned, with no point
-                           // without a plane since
+    // The last high point that leaned, with no point without a plane since.
+    int last_signed = -1;
     for (int k = nh - 1; k >= 0; --k) {
         const Lean& here = row[std::size_t(k)];
         if (here.side == Side::none) last_signed = -1;
@@ -124,8 +124,7 @@ void close_ends(KilgoreResult& r, RulingLine* out, const PlateChain& high, int h
     if (!from_far_end && r.count < MAX_RULINGS) {
         std::copy_backward(out + 1, out + r.count, out + r.count + 1);
         out[1] = ruling(high, entry(high.length - 1), low, own_low - 1);
-        ++r.count;  // no ruling came from the stern point either: the stern ruling
-                    // stays none
+        ++r.count;  // no ruling came from the stern point either: the stern ruling stays none
     }
     if (!from_start && r.count < MAX_RULINGS) out[r.count++] = ruling(high, entry(high_start), low, 0);
 }
