@@ -53,7 +53,12 @@ void shift_vertically(float v, std::span<const int16_t> selected) {
 
 }  // namespace
 
-bool transform_value_allowed(HullTransform t, float v) { return t != HullTransform::multiply_longitudinal || v > 0.0f; }
+bool transform_value_allowed(HullTransform t, float v) {
+    if (t == HullTransform::multiply_longitudinal) return v > 0.0f;
+    // A factor of 0 flattens the lines onto the waterline or the centre plane: no hull is left.
+    if (t == HullTransform::multiply_vertical || t == HullTransform::multiply_transverse) return v != 0.0f;
+    return true;
+}
 
 void multiply_add(HullTransform t, float v, std::span<const int16_t> selected) {
     switch (t) {

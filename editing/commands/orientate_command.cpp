@@ -2,6 +2,8 @@
 // lines rebuilt through the planes as one undo step.
 #include "editing/commands/orientate_command.h"
 
+#include <cmath>
+
 #include "core/hull.h"
 #include "core/undo_stack.h"
 #include "editing/commands/remembered_values.h"
@@ -42,6 +44,11 @@ void rebuild() {
     r.orientate_angle = family_angle(family, r.orientate_angle);
     if (!(r.orientate_interval > 0.0f)) {
         ui_message("The interval must be above 0");
+        return;
+    }
+    // Diagonal planes lean from level (0) to upright (90) either way; other angles name no plane.
+    if (!(std::fabs(r.orientate_angle) <= 90.0f)) {
+        ui_message("The diagonal angle must be -90 to 90");
         return;
     }
     const std::vector<float> planes = plane_values(r.orientate_angle, r.orientate_interval, plane_limit());

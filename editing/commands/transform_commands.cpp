@@ -51,7 +51,7 @@ void multiply_add_command() {
         if (!selected_lines(remembered.multiply_lines, selected))
             ui_message(IMPROPER_CHARACTER);
         else if (!transform_value_allowed(transform, remembered.multiply_value))
-            ui_message(LENGTHS_NOT_REVERSED);
+            ui_message(transform == HullTransform::multiply_longitudinal ? LENGTHS_NOT_REVERSED : FACTOR_NOT_POSITIVE);
         else
             multiply_add(transform, remembered.multiply_value, selected);
         refresh_edited_design();

@@ -11,3 +11,4 @@ const DialogBox& multiply_add_dialog();
 DialogBox units_conversion_dialog();
 
 inline constexpr const char* LENGTHS_NOT_REVERSED = "THE LENGTHWISE FACTOR MUST BE\nGREATER THAN 0";
+inline constexpr const char* FACTOR_NOT_POSITIVE = "THE FACTOR MUST BE\nGREATER THAN 0";

@@ -88,7 +88,7 @@ TEST(MultiplyAdd, ShiftsMoveSectionsOrChosenLinesAsHeightsAreShown) {
     reset_settings();
 }
 
-TEST(MultiplyAdd, OnlyAPositiveLengthwiseFactorIsAllowed) {
+TEST(MultiplyAdd, OnlyAPositiveLengthwiseFactorAndNoZeroFactorIsAllowed) {
     struct Case {
         HullTransform t;
         float v;
@@ -96,7 +96,9 @@ TEST(MultiplyAdd, OnlyAPositiveLengthwiseFactorIsAllowed) {
     } cases[] = {
         {HullTransform::multiply_longitudinal, 0.0f, false}, {HullTransform::multiply_longitudinal, -2.0f, false},
         {HullTransform::multiply_longitudinal, 0.5f, true},  {HullTransform::multiply_vertical, -1.0f, true},
-        {HullTransform::shift_lengthwise, -3.0f, true},
+        {HullTransform::shift_lengthwise, -3.0f, true},      {HullTransform::multiply_vertical, 0.0f, false},
+        {HullTransform::multiply_transverse, 0.0f, false},   {HullTransform::multiply_transverse, -1.0f, true},
+        {HullTransform::shift_vertical, 0.0f, true},
     };
     for (const Case& c : cases) EXPECT_EQ(transform_value_allowed(c.t, c.v), c.allowed) << int(c.t) << " " << c.v;
 }

@@ -204,13 +204,24 @@ TEST_F(EditSections, MultiplyLengthwiseDoublesPositionsAndRakes) {
         EXPECT_EQ(hull.y_offset[l][0], 2.0f * loaded_rake[std::size_t(l)]) << l;
 }
 
-TEST_F(EditSections, MultiplyLengthwiseByZeroOrLessIsRefused) {
-    for (const char* factor : {"0", "-2"}) {
+TEST_F(EditSections, MultiplyByZeroAndLengthwiseByLessAreRefused) {
+    const struct {
+        const char* choice;  // keys from the first choice, multiply vertical
+        const char* factor;
+        const char* message;
+    } cases[] = {
+        {"", "0", "THE FACTOR MUST BE"},
+        {"{Down}", "0", "THE FACTOR MUST BE"},
+        {"{Down}{Down}", "0", "THE LENGTHWISE FACTOR MUST BE"},
+        {"{Down}{Down}", "-2", "THE LENGTHWISE FACTOR MUST BE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " by " + c.factor);
         reset_everything();
-        EXPECT_EQ(run_sailer(std::string("EM{Tab}") + factor + "{Tab}{Down}{Down}{Enter}{Snap refused}{Wait 400}{Esc}"),
-                  2);
-        EXPECT_TRUE(has(snap("refused"), "THE LENGTHWISE FACTOR MUST BE")) << factor << "\n" << snap("refused");
-        EXPECT_EQ(write_hull_text(), loaded) << factor;
+        const std::string keys = std::string("EM{Tab}") + c.factor + "{Tab}" + c.choice;
+        EXPECT_EQ(run_sailer(keys + "{Enter}{Snap refused}{Wait 400}{Esc}"), 2);
+        EXPECT_TRUE(has(snap("refused"), c.message)) << snap("refused");
+        EXPECT_EQ(write_hull_text(), loaded);
     }
 }
 

@@ -34,6 +34,8 @@ TEST_F(Session, OrientateRefusalsLeaveTheLines) {
         {"EO{Enter}{Enter}{Esc}{Esc}", nullptr, 0},
         {"EO{Enter}{Enter}{Enter}{Snap said}", "The interval must be above 0", 0},
         {"EO{Enter}{Enter}0.000001{Tab}{Tab}{Down}{Down}{Enter}{Snap said}", "Out of lines for expansion", 0},
+        {"EO{Enter}{Enter}0.5{Tab}1e30{Tab}{Down}{Enter}{Snap said}", "The diagonal angle must be -90 to 90", 0},
+        {"EO{Enter}{Enter}0.5{Tab}-91{Tab}{Down}{Enter}{Snap said}", "The diagonal angle must be -90 to 90", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
