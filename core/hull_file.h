@@ -26,9 +26,10 @@ constexpr int HULL_FILE_LEVEL = 8;
 HullFileResult read_hull_text(std::string_view text);
 // Whether the text reads back as the design in memory, item for item; the design is not touched.
 bool hull_text_holds_design(std::string_view text);
-// Why it does not (one of the DESIGN_ texts below), or nullptr when it does: the reader's own
-// rules, so that a command is refused for exactly what would stop its file from opening.
-const char* hull_text_refusal(std::string_view text);
+// Why it does not (the DESIGN_ texts below, or a value out of range and where it lies), empty when
+// it does: the reader's own rules and limits (core/design_limits.h), so that a command is refused
+// for exactly what would stop its file from opening.
+std::string hull_text_refusal(std::string_view text);
 inline constexpr const char* DESIGN_SECTIONS_NOT_RISING = "SECTION POSITIONS WOULD NO LONGER INCREASE";
 inline constexpr const char* DESIGN_SECTION_COUNT = "THE DESIGN WOULD HAVE TOO FEW OR TOO MANY SECTIONS";
 inline constexpr const char* DESIGN_LINE_OUTSIDE_SECTIONS = "A LINE WOULD RUN OUTSIDE THE SECTIONS";
@@ -36,6 +37,9 @@ inline constexpr const char* DESIGN_TANK_TABLE = "THE TANK TABLE WOULD NO LONGER
 inline constexpr const char* DESIGN_STEM_LINE = "THE STEM LINE WOULD NO LONGER BE A HULL LINE";
 inline constexpr const char* DESIGN_DOES_NOT_READ_BACK = "THE DESIGN WOULD NO LONGER READ BACK FROM ITS FILE";
 inline constexpr const char* DESIGN_NOT_FINITE = "A VALUE OF THE DESIGN WOULD NOT BE A NUMBER";
+inline constexpr const char* DESIGN_DISPLACEMENT_RANGE = "DISPLACEMENT OUT OF RANGE";
+inline constexpr const char* DESIGN_CENTRE_RANGE = "CENTRE OF GRAVITY OUT OF RANGE";
+inline constexpr const char* DESIGN_TRANSOM_RANGE = "TRANSOM OUT OF RANGE";
 inline constexpr const char* DESIGN_TAKEN_BACK = "the command was taken back";
 // Opens and reads a hull file; on success the hull takes the file's name. A path that cannot be
 // opened or read (a folder, a read error) gives FILE_NOT_ACCESSIBLE and leaves the previous design

@@ -1,11 +1,13 @@
 // Reading a hull data file: parse the whole file into a temporary design, check it, then commit.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
+#include "core/design_limits.h"
 #include "core/hull.h"
 #include "core/hull_file.h"
 #include "core/number_scanner.h"
@@ -51,11 +53,18 @@ enum class Failure { input, memory };
 
 struct ParseError {
     Failure failure;
-    const char* reason = nullptr;  // what is wrong, in the words a command refused for it shows
+    std::string reason;  // what is wrong, in the words a command refused for it shows
 };
 
-void require(bool condition, const char* reason = nullptr) {
-    if (!condition) throw ParseError{Failure::input, reason};
+void require(bool condition, std::string_view reason = {}) {
+    if (!condition) throw ParseError{Failure::input, std::string(reason)};
+}
+
+template <typename... Values>
+std::string formatted(const char* format, Values... values) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
 }
 
 // An item that may be missing: false when it is absent or not a number, an input error when it
@@ -125,6 +134,30 @@ void parse_header(std::string_view line, ParsedHull& h) {
     require(h.points_between_sections >= 0 && h.points_between_sections <= 7);
     require(h.n >= 2);
     if (h.n > MAX_LINES) throw ParseError{Failure::memory};
+    require(quantity_in_range(h.displacement), DESIGN_DISPLACEMENT_RANGE);
+    require(length_in_range(h.lcg) && length_in_range(h.vcg), DESIGN_CENTRE_RANGE);
+    require(length_in_range(h.transom_height) && transom_angle_in_range(h.transom_angle), DESIGN_TRANSOM_RANGE);
+}
+
+// Where a record's values lie, as the user counts them: sections from 0, lines from 1.
+std::string record_place(int record, int line, int section_count) {
+    return record < section_count ? formatted(" AT SECTION %d, LINE %d", record, line + 1)
+                                  : formatted(" IN THE SPLINE END CONDITIONS, LINE %d", line + 1);
+}
+
+void check_record_ranges(const ParsedHull& h) {
+    for (int r = 0; r < int(h.records.size()); ++r) {
+        const SectionRecord& record = h.records[std::size_t(r)];
+        if (r < h.section_count)
+            require(length_in_range(record.x), formatted("SECTION POSITION OUT OF RANGE AT SECTION %d", r));
+        for (int i = 0; i < h.n; ++i) {
+            const PointValues& p = record.lines[std::size_t(i)];
+            require(length_in_range(p[0]) && length_in_range(p[1]),
+                    "OFFSET OUT OF RANGE" + record_place(r, i, h.section_count));
+            require(length_in_range(p[2]) && length_in_range(p[3]),
+                    "CONTROL VALUE OUT OF RANGE" + record_place(r, i, h.section_count));
+        }
+    }
 }
 
 void parse_sections(NumberScanner& in, ParsedHull& h) {
@@ -144,6 +177,7 @@ void parse_sections(NumberScanner& in, ParsedHull& h) {
     const int records = int(h.records.size());
     h.section_count = h.level >= 4 ? records - 2 : records;
     require(h.section_count >= 2 && h.section_count <= MAX_STORED_SECTIONS, DESIGN_SECTION_COUNT);
+    check_record_ranges(h);
     if (h.level >= 4) {
         h.start_condition = h.records[h.section_count].lines;
         h.end_condition = h.records[h.section_count + 1].lines;
@@ -167,11 +201,16 @@ void parse_extents(NumberScanner& in, ParsedHull& h) {
     }
 }
 
-// The values the tank commands can give a tank: a kind of its set and, for a tank that holds a
-// volume or a percentage, a fill not below empty nor, as a percentage, above full.
-bool tank_record_holds(const TankRecord& t) {
-    if (t.kind < 0 || t.kind > 2) return false;
-    return t.kind == 0 || (t.fill >= 0.0f && (t.kind != 2 || t.fill <= 100.0f));
+// The values the tank commands can give a tank: a side and a kind of their sets, a liquid heavier
+// than nothing and, for a tank that holds a volume or a percentage, a fill not below empty nor, as
+// a percentage, above full.
+void check_tank_record(const TankRecord& t, int tank) {
+    require((t.side == 0 || t.side == 1) && t.kind >= 0 && t.kind <= 2, DESIGN_TANK_TABLE);
+    require(t.specific_gravity > 0.0f && quantity_in_range(t.specific_gravity),
+            formatted("SPECIFIC GRAVITY OF TANK %d NOT ABOVE 0 OR OUT OF RANGE", tank + 1));
+    const bool fill_holds =
+        quantity_in_range(t.fill) && (t.kind == 0 || (t.fill >= 0.0f && (t.kind != 2 || t.fill <= 100.0f)));
+    require(fill_holds, formatted("FILL OF TANK %d OUT OF RANGE", tank + 1));
 }
 
 // One tank record; false when it has fewer items than the level requires.
@@ -207,7 +246,7 @@ void parse_tanks(NumberScanner& in, ParsedHull& h) {
             h.tank_count = k;
             break;
         }
-        if (k < h.tank_count) require(tank_record_holds(tank), DESIGN_TANK_TABLE);
+        if (k < h.tank_count) check_tank_record(tank, k);
     }
 }
 
@@ -222,11 +261,14 @@ void parse_radii(NumberScanner& in, ParsedHull& h) {
             require(!radii_written);
             h.stem_radius[i] = 0.0f;
         }
+    for (int i = 0; i < h.line_count; ++i)
+        require(length_in_range(h.stem_radius[i]), formatted("STEM RADIUS OUT OF RANGE AT LINE %d", i + 1));
     h.transom_radius = 0;
     if (h.level >= 7 && !optional_real(in, h.transom_radius)) {
         require(!radii_written);
         h.transom_radius = 0.0f;
     }
+    require(length_in_range(h.transom_radius), DESIGN_TRANSOM_RANGE);
 }
 
 // The tank table's rows must rise from the hull lines to the last line row.
@@ -360,15 +402,15 @@ bool holds_design(const ParsedHull& h) {
 
 }  // namespace
 
-const char* hull_text_refusal(std::string_view text) {
+std::string hull_text_refusal(std::string_view text) {
     try {
-        return holds_design(parse(text)) ? nullptr : DESIGN_DOES_NOT_READ_BACK;
+        return holds_design(parse(text)) ? std::string() : DESIGN_DOES_NOT_READ_BACK;
     } catch (const ParseError& e) {
-        return e.reason ? e.reason : DESIGN_DOES_NOT_READ_BACK;
+        return e.reason.empty() ? DESIGN_DOES_NOT_READ_BACK : e.reason;
     }
 }
 
-bool hull_text_holds_design(std::string_view text) { return hull_text_refusal(text) == nullptr; }
+bool hull_text_holds_design(std::string_view text) { return hull_text_refusal(text).empty(); }
 
 HullFileResult read_hull_text(std::string_view text) {
     std::optional<ParsedHull> parsed;

@@ -18,7 +18,16 @@ struct Saved {
 
 std::deque<Saved> steps;
 UndoCompanion companion;
-void (*refusal_reporter)(const char*) = nullptr;
+void (*refusal_reporter)(const std::string&) = nullptr;
+std::string (*evaluation_check)() = nullptr;
+
+// Why the design as the command left it may not stay: the file's own rules first, then whether
+// it still evaluates.
+std::string design_refusal(const std::string& text) {
+    std::string refused = hull_text_refusal(text);
+    if (refused.empty() && evaluation_check) refused = evaluation_check();
+    return refused;
+}
 
 std::string companion_bytes() { return companion.save ? companion.save() : std::string(); }
 
@@ -35,7 +44,7 @@ bool UndoStep::keep_if_changed() {
     const std::string now = write_hull_text();
     const bool design = now != text_ || float_condition.sinkage != sinkage_;
     if (!design && companion_bytes() == companion_) return false;
-    if (const char* refused = design ? hull_text_refusal(now) : nullptr) {
+    if (const std::string refused = design ? design_refusal(now) : std::string(); !refused.empty()) {
         take_back();
         if (refusal_reporter) refusal_reporter(refused);
         return false;
@@ -55,7 +64,8 @@ void UndoStep::take_back() {
 }
 
 void set_undo_companion(UndoCompanion c) { companion = c; }
-void set_design_refusal_reporter(void (*report)(const char*)) { refusal_reporter = report; }
+void set_design_refusal_reporter(void (*report)(const std::string&)) { refusal_reporter = report; }
+void set_design_evaluation_check(std::string (*check)()) { evaluation_check = check; }
 
 DesignSnapshot take_design_snapshot() { return {write_hull_text()}; }
 

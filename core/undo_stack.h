@@ -16,12 +16,16 @@ struct UndoCompanion {
 void set_undo_companion(UndoCompanion companion);
 
 // Tells the user why a command's change was taken back (set by the user interface).
-void set_design_refusal_reporter(void (*report)(const char* reason));
+void set_design_refusal_reporter(void (*report)(const std::string& reason));
+// The second half of the design check, beside the file's rules: why the design would no longer
+// evaluate, empty when it does (set by the program; computation is not reached from here).
+void set_design_evaluation_check(std::string (*check)());
 
 // The design before a command, taken when the command starts; `keep_if_changed` puts it on the
 // stack (and marks the design changed) only when the command did change what the file holds.
-// A change that leaves a design whose file would not open again as it (the reader's own rules) is
-// taken back instead: the design is as before the command, and the reporter says why.
+// A change that leaves a design whose file would not open again as it (the reader's own rules and
+// limits), or that no longer evaluates, is taken back instead: the design is as before the
+// command, and the reporter says why.
 class UndoStep {
 public:
     explicit UndoStep(std::string command);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/design_limits.h"
 #include "core/hull.h"
 #include "core/settings.h"
 
@@ -54,6 +55,7 @@ void shift_vertically(float v, std::span<const int16_t> selected) {
 }  // namespace
 
 bool transform_value_allowed(HullTransform t, float v) {
+    if (!length_in_range(v)) return false;
     if (t == HullTransform::multiply_longitudinal) return v > 0.0f;
     // A factor of 0 flattens the lines onto the waterline or the centre plane: no hull is left.
     if (t == HullTransform::multiply_vertical || t == HullTransform::multiply_transverse) return v != 0.0f;

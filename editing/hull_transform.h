@@ -12,8 +12,9 @@ enum class HullTransform : int16_t {
     shift_vertical = 4,
 };
 
-// Whether the transform may take the value: lengths scaled by zero or less would reverse or
-// collapse the order of the sections, heights or breadths scaled by zero flatten the hull.
+// Whether the transform may take the value: a value beyond the range of a design's lengths gives
+// nothing a file holds, lengths scaled by zero or less would reverse or collapse the order of the
+// sections, heights or breadths scaled by zero flatten the hull.
 bool transform_value_allowed(HullTransform t, float v);
 // Scales or shifts by v the lines whose flag is set (selected[line], lines from 0); the
 // lengthwise transforms act on every section whatever the selection. The transform is checked

@@ -17,6 +17,7 @@
 #include "devices/text_cells.h"
 #include "editing/commands/undo_command.h"
 #include "hydrostatics/commands/opening_condition.h"
+#include "hydrostatics/design_evaluation.h"
 #include "plates/ruling_store.h"
 #include "devices/hardcopy/laser_shading.h"
 #include "stringers/stringer_drawing.h"
@@ -200,11 +201,12 @@ void inner_loop() {
 
 // A command whose change would leave a design that could not be saved and opened again was taken
 // back; the user is told why.
-void report_refused_design(const char* reason) { ui_message(std::string(reason) + "\n" + DESIGN_TAKEN_BACK); }
+void report_refused_design(const std::string& reason) { ui_message(reason + "\n" + DESIGN_TAKEN_BACK); }
 
 void install_shell(Host& h) {
     install_host(&h);
     set_design_refusal_reporter(report_refused_design);
+    set_design_evaluation_check(design_evaluation_refusal);
     use_host_keys();
     connect_screen_ui();
     install_out_of_memory_key_seam();
@@ -220,6 +222,7 @@ void remove_shell(Host& h) {
     set_out_of_memory_key_seam(nullptr);
     set_hard_copy_chooser(nullptr);
     set_design_refusal_reporter(nullptr);
+    set_design_evaluation_check(nullptr);
     install_host(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/design_limits.h"
 #include "core/hull.h"
 #include "core/settings.h"
 #include "core/undo_stack.h"
@@ -50,6 +51,8 @@ void multiply_add_command() {
         const auto transform = HullTransform(remembered.multiply_choice);
         if (!selected_lines(remembered.multiply_lines, selected))
             ui_message(IMPROPER_CHARACTER);
+        else if (!length_in_range(remembered.multiply_value))
+            ui_message(VALUE_BEYOND_RANGE);
         else if (!transform_value_allowed(transform, remembered.multiply_value))
             ui_message(transform == HullTransform::multiply_longitudinal ? LENGTHS_NOT_REVERSED : FACTOR_NOT_POSITIVE);
         else

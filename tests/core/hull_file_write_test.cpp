@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "core/design_limits.h"
 #include "core/hull.h"
 #include "core/hull_file.h"
 #include "support/hull_file_support.h"
@@ -73,14 +74,16 @@ TEST(HullFileWrite, WritesLevel8WithTenHeaderItems) {
 }
 
 TEST(HullFileWrite, AwkwardRealsKeepTheirBits) {
-    // Denormals, -0 and the largest single survive, not only the values of everyday designs.
+    // Denormals, -0 and the largest values a design may hold survive, not only those of everyday
+    // designs.
     reset_hull_for_tests();
     ASSERT_TRUE(read_hull_text(file_text(fixture_path("level8_awkward_reals.hud"))).ok);
     EXPECT_TRUE(std::signbit(float_condition.displacement));
     EXPECT_EQ(float_condition.lcg, std::numeric_limits<float>::denorm_min());
-    EXPECT_EQ(float_condition.vcg, std::numeric_limits<float>::max());
+    EXPECT_EQ(float_condition.vcg, LENGTH_LIMIT);
     EXPECT_EQ(hull.transom_height, std::numeric_limits<float>::min());
-    EXPECT_EQ(hull.section_x[2], 16777216.0f);
+    EXPECT_EQ(hull.section_x[2], LENGTH_LIMIT) << "rounded to the single nearest, the limit itself";
+    EXPECT_EQ(hull.z_control[1][0], -LENGTH_LIMIT);
     EXPECT_EQ(hull.y_offset[0][1], 0.0f) << "a double-only value underflows to 0";
     EXPECT_EQ(hull.transom_radius, std::numeric_limits<float>::denorm_min());
 }

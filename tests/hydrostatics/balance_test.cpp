@@ -35,7 +35,7 @@ const std::string PASS = R"( *-?\d+\.\d{3} *-?\d+\.\d{3} :)";  // "%8.3f%8.3f :"
 TEST(Balance, EachExampleFloatsItsDisplacementWithTheCentreOfBuoyancyAtTheLCG) {
     for (const char* name : examples) {
         load_example(name);
-        const float displacement = float_condition.displacement, lcg = float_condition.lcg;
+        const float displacement = float_condition.displacement;
         float_condition.sinkage = 0.0f;
         const BalanceResult r = balance_hull(false, nullptr);
         ASSERT_TRUE(r.converged) << name;

@@ -142,8 +142,8 @@ TEST_F(EditSections, DeleteNamesTheStationAndItsDistanceFromTheStemEnd) {
 }
 
 TEST_F(EditSections, ALongDistanceIsShownWhole) {
-    // Lengths ten thousand times over: the distance needs more than the seven places of the line.
-    EXPECT_EQ(run_sailer("EM{Tab}10000{Tab}{Down}{Down}{Enter}{Esc}ED3{Enter}{Snap named}{Esc}{Esc}"), 2);
+    // Lengths five thousand times over: the distance needs more than the seven places of the line.
+    EXPECT_EQ(run_sailer("EM{Tab}5000{Tab}{Down}{Down}{Enter}{Esc}ED3{Enter}{Snap named}{Esc}{Esc}"), 2);
     const std::string expected = "at " + section_text(distance_from_stem_end(3)) + " m";
     ASSERT_GT(expected.size(), std::string("at xxxxxxx xx").size());
     EXPECT_TRUE(has(snap("named"), expected)) << expected << "\n" << snap("named");

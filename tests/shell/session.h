@@ -34,6 +34,7 @@
 #include "stringers/stringer_layout.h"
 #include "tanks/commands/tank_commands.h"
 #include "platform/key_script.h"
+#include "support/program_reset.h"
 #include "ui/command_ui.h"
 #include "ui/help_file.h"
 #include "ui/key_reader.h"
@@ -66,32 +67,7 @@ protected:
         reset_everything();
     }
 
-    static void reset_everything() {
-        reset_shell_for_tests();
-        reset_hull_for_tests();
-        reset_settings();
-        reset_view_options();
-        reset_view_settings();
-        reset_device_for_tests();
-        reset_text_cells();
-        reset_mouse_for_tests();
-        reset_key_reader_for_tests();
-        reset_help_files_for_tests();
-        reset_command_ui_for_tests();
-        reset_stat_commands_for_tests();
-        reset_drag_commands_for_tests();
-        reset_edit_commands_for_tests();
-        reset_smoothing_graphs_for_tests();
-        reset_tank_commands_for_tests();
-        reset_stringer_settings();
-        reset_stringer_plate_for_tests();
-        reset_plate_settings();
-        reset_plate_plots_for_tests();
-        reset_shading_settings();
-        reset_animation_settings();
-        reset_last_view();
-        configuration_path = CONFIGURATION_FILE_NAME;
-    }
+    static void reset_everything() { reset_program_for_tests(); }
 
     // The folder the build puts the help files in, beside the executable.
     static fs::path help_folder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
