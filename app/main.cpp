@@ -15,6 +15,7 @@
 
 #include "app/export_options.h"
 #include "core/config_file.h"
+#include "core/whole_file.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
 #include "platform/key_script.h"
@@ -77,11 +78,10 @@ std::string parse_options(int argc, char** argv, Options& o) {
                 o.keys = argv[++i];
                 continue;
             }
-            std::ifstream in(argv[++i], std::ios::binary);
-            if (!in) return std::string("cannot read the key script ") + argv[i];
-            std::ostringstream text;
-            text << in.rdbuf();
-            o.keys = text.str();
+            // A folder, a FIFO or an endless device is no script (nor an empty one).
+            const std::optional<std::string> text = read_whole_file(argv[++i]);
+            if (!text) return std::string("cannot read the key script ") + argv[i];
+            o.keys = *text;
         } else if (a.size() > 1 && a[0] == '-') {
             return "unknown option " + a;
         } else if (o.hull_file.empty()) {

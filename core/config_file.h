@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/safe_write.h"
 #include "core/settings.h"
 
 inline constexpr const char* CONFIGURATION_FILE_NAME = "navilune.cfg";
@@ -58,8 +59,10 @@ struct ConfigWriteResult {
     std::string message;  // CONFIG_OPEN_ERROR or CONFIG_WRITE_ERROR when not ok
 };
 // Writes the settings through a temporary file beside path, renamed over the old file only once
-// complete; on failure the old file is left as it was.
-ConfigWriteResult write_configuration(const std::filesystem::path& path);
+// complete; on failure the old file is left as it was. A read-only file is written over only when
+// the caller says so (the user was asked).
+ConfigWriteResult write_configuration(const std::filesystem::path& path,
+                                      ReadOnlyTarget read_only = ReadOnlyTarget::refuse);
 
 // A text item as the file holds it: one word; a blank text is written as "" and a text with
 // blanks in it between double quotes, so that it reads back as it was. Nothing when impossible.

@@ -75,14 +75,16 @@ std::optional<std::string> configuration_text(const Settings& s) {
     return out;
 }
 
-ConfigWriteResult write_configuration(const std::filesystem::path& path) {
+ConfigWriteResult write_configuration(const std::filesystem::path& path, ReadOnlyTarget read_only) {
     const std::optional<std::string> text = configuration_text(settings);
     if (!text) return {false, CONFIG_WRITE_ERROR};
-    switch (write_file_safely(path, *text)) {
+    switch (write_file_safely(path, *text, read_only)) {
     case SafeWriteResult::ok: return {true, {}};
     case SafeWriteResult::cannot_create: return {false, CONFIG_OPEN_ERROR};
     case SafeWriteResult::cannot_write:
-    case SafeWriteResult::does_not_read_back: break;
+    case SafeWriteResult::does_not_read_back:
+    case SafeWriteResult::not_a_file:
+    case SafeWriteResult::read_only: break;
     }
     return {false, CONFIG_WRITE_ERROR};
 }

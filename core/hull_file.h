@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/safe_write.h"
+
 struct HullFileResult {
     bool ok = false;
     std::string message;  // what to show the user when not ok
@@ -15,6 +17,10 @@ inline constexpr const char* INSUFFICIENT_MEMORY = "Insufficient memory for this
 inline constexpr const char* FILE_NOT_ACCESSIBLE = "THIS FILE NOT ACCESSIBLE";
 inline constexpr const char* CANNOT_WRITE_FILE = "CAN NOT WRITE TO THIS FILE";
 inline constexpr const char* NO_DESIGN_TO_SAVE = "NO DESIGN TO SAVE";
+inline constexpr const char* SAVE_TARGET_NOT_A_FILE = "THIS IS NOT A FILE:\nnothing saved";
+inline constexpr const char* SAVE_TARGET_READ_ONLY = "THE FILE IS READ-ONLY:\nnothing saved";
+// Before the reason the design check gives (see hull_text_refusal).
+inline constexpr const char* DESIGN_NOT_SAVED = "NOTHING SAVED: THE FILE COULD NOT HOLD THE DESIGN\n";
 inline constexpr const char* SAVED_TEXT_DOES_NOT_READ_BACK =
     "THE FILE WRITTEN WOULD NOT READ BACK AS THIS DESIGN:\nnothing saved, the old file is unchanged";
 
@@ -50,8 +56,9 @@ HullFileResult load_hull_file(const std::filesystem::path& path);
 std::string write_hull_text();
 // Writes the design to path through a temporary file beside it, renamed over the old file only
 // when the write is complete and the temporary file reads back as the design; on failure the old
-// file is left untouched and the design stays marked changed.
-HullFileResult save_hull_file(const std::filesystem::path& path);
+// file is left untouched, the design stays marked changed, and the message says why (a value the
+// file could not hold, a target that is no file or is read-only, the disk).
+HullFileResult save_hull_file(const std::filesystem::path& path, ReadOnlyTarget read_only = ReadOnlyTarget::refuse);
 
 // The hull name a path gives: the file name without directory and extension, upper case.
 std::string hull_name_from_path(const std::filesystem::path& path);

@@ -133,7 +133,7 @@ void parse_header(std::string_view line, ParsedHull& h) {
     require(h.units >= 0 && h.units <= 3);
     require(h.points_between_sections >= 0 && h.points_between_sections <= 7);
     require(h.n >= 2);
-    if (h.n > MAX_LINES) throw ParseError{Failure::memory};
+    if (h.n > MAX_LINES) throw ParseError{Failure::memory, {}};
     require(quantity_in_range(h.displacement), DESIGN_DISPLACEMENT_RANGE);
     require(length_in_range(h.lcg) && length_in_range(h.vcg), DESIGN_CENTRE_RANGE);
     require(length_in_range(h.transom_height) && transom_angle_in_range(h.transom_angle), DESIGN_TRANSOM_RANGE);

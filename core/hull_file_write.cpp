@@ -1,8 +1,6 @@
 // Writing the design as a level-8 hull data file, safely over an existing one.
 #include <charconv>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "core/hull.h"
 #include "core/hull_file.h"
@@ -49,30 +47,6 @@ void put_record(std::string& out, float x, int slot) {
     }
 }
 
-// Every real the file will hold is finite, so that the file reads back. Slots the file does not
-// hold (working slots, sections beyond the count) may carry anything.
-bool design_is_finite() {
-    auto finite = [](float v) { return std::isfinite(v); };
-    std::vector<int> slots;
-    for (int s = 0; s < hull.section_count; ++s) slots.push_back(s);
-    slots.push_back(START_CONDITION_SLOT);
-    slots.push_back(END_CONDITION_SLOT);
-    for (int i = 0; i < hull.total_line_count; ++i)
-        for (int s : slots)
-            for (const LineArray* a : {&hull.y_offset, &hull.z_offset, &hull.y_control, &hull.z_control})
-                if (!finite((*a)[i][s])) return false;
-    for (int s = 0; s < hull.section_count; ++s)
-        if (!finite(hull.section_x[s])) return false;
-    for (int i = 0; i < hull.line_count; ++i)
-        if (!finite(hull.stem_radius[i])) return false;
-    for (int k = 0; k < hull.tanks.count; ++k)
-        if (!finite(hull.tanks.records[k].fill) || !finite(hull.tanks.records[k].specific_gravity)) return false;
-    for (float v : {hull.transom_height, hull.transom_angle, hull.transom_radius,
-                    float_condition.displacement, float_condition.lcg, float_condition.vcg})
-        if (!finite(v)) return false;
-    return true;
-}
-
 }  // namespace
 
 std::string write_hull_text() {
@@ -113,12 +87,15 @@ std::string write_hull_text() {
     return out;
 }
 
-HullFileResult save_hull_file(const std::filesystem::path& path) {
+HullFileResult save_hull_file(const std::filesystem::path& path, ReadOnlyTarget read_only) {
     if (hull.section_count == 0) return {false, NO_DESIGN_TO_SAVE};
-    if (!design_is_finite()) return {false, CANNOT_WRITE_FILE};
-    switch (write_file_safely(path, write_hull_text(), hull_text_holds_design)) {
+    const std::string text = write_hull_text();
+    if (const std::string why = hull_text_refusal(text); !why.empty()) return {false, DESIGN_NOT_SAVED + why};
+    switch (write_file_safely(path, text, hull_text_holds_design, read_only)) {
     case SafeWriteResult::ok: break;
     case SafeWriteResult::does_not_read_back: return {false, SAVED_TEXT_DOES_NOT_READ_BACK};
+    case SafeWriteResult::not_a_file: return {false, SAVE_TARGET_NOT_A_FILE};
+    case SafeWriteResult::read_only: return {false, SAVE_TARGET_READ_ONLY};
     default: return {false, CANNOT_WRITE_FILE};
     }
     hull.hull_name = hull_name_from_path(path);

@@ -14,6 +14,7 @@
 #include "hydrostatics/evaluate_statics.h"
 #include "ui/command_tree.h"
 #include "ui/command_ui.h"
+#include "ui/file_commands.h"
 #include "ui/key_codes.h"
 #include "ui/key_queue.h"
 #include "ui/prompts.h"
@@ -290,7 +291,8 @@ void conf_section_detail() {
 void conf_list_configuration() { ui_dialog(configuration_listing()); }
 
 void conf_write_configuration() {
-    const ConfigWriteResult result = write_configuration(configuration_path);
+    if (!read_only_agreed(configuration_path)) return;
+    const ConfigWriteResult result = write_configuration(configuration_path, ReadOnlyTarget::write_over);
     if (!result.ok) ui_message(result.message);
 }
 

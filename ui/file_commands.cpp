@@ -3,8 +3,12 @@
 
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "core/safe_write.h"
 #include "core/settings.h"
 #include "ui/command_ui.h"
+#include "ui/trimmed_text.h"
+
+namespace fs = std::filesystem;
 
 const DialogBox& exit_confirmation() {
     static const DialogBox box{{"0115", "The design has been changed.", "       Are you sure?", ""}};
@@ -15,6 +19,13 @@ const DialogBox& overwrite_confirmation() {
     static const DialogBox box{{"0104", "This file already exists.", "    Write over it?", ""}};
     return box;
 }
+
+const DialogBox& read_only_confirmation() {
+    static const DialogBox box{{"0104", READ_ONLY_QUESTION, ""}};
+    return box;
+}
+
+bool read_only_agreed(const fs::path& path) { return !is_read_only_file(path) || ui_dialog(read_only_confirmation()) == 1; }
 
 std::filesystem::path hull_path_for_name(const std::string& name) {
     std::filesystem::path path(name);
@@ -27,7 +38,8 @@ std::filesystem::path hull_path_for_name(const std::string& name) {
 namespace {
 
 void save_to(const std::filesystem::path& path) {
-    const HullFileResult result = save_hull_file(path);
+    if (!read_only_agreed(path)) return;
+    const HullFileResult result = save_hull_file(path, ReadOnlyTarget::write_over);
     if (!result.ok) {
         ui_message(result.message);
         return;
@@ -50,11 +62,15 @@ void file_save_as() {
         ui_message(NO_DESIGN_TO_SAVE);
         return;
     }
-    const std::string name = command_ui.choose_save_name ? command_ui.choose_save_name() : std::string();
-    if (name.find_first_not_of(' ') == std::string::npos) return;
-    const std::filesystem::path path = hull_path_for_name(name);
+    const std::string name = trimmed(command_ui.choose_save_name ? command_ui.choose_save_name() : std::string());
+    if (name.empty()) return;
+    const fs::path typed(name), path = hull_path_for_name(name);
+    if (typed.filename().empty() || typed.filename() == "." || typed.filename() == "..")
+        return ui_message(NOT_A_FILE_NAME);
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return;
+    if (typed.has_parent_path() && !fs::is_directory(path.parent_path(), ec))
+        return ui_message(NO_SUCH_FOLDER + path.parent_path().string());
+    if (fs::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return;
     save_to(path);
 }
 

@@ -54,5 +54,6 @@ fs::path ask_output_file(const OutputFileKind& kind, const std::string& offered)
     const fs::path path = output_path_for_name(name, kind);
     std::error_code ec;
     if (fs::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return {};
+    if (!read_only_agreed(path)) return {};
     return path;
 }

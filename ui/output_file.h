@@ -25,5 +25,6 @@ std::string offered_output_name(const OutputFileKind& kind);
 // gets the kind's.
 std::filesystem::path output_path_for_name(const std::string& name, const OutputFileKind& kind);
 // Asks for the name (first offering `offered`, or the kind's name when that is empty) and, when
-// that file exists, whether to write over it; empty when the user cancels either.
+// that file exists, whether to write over it (and, when it is read-only, whether to write over it
+// all the same); empty when the user cancels any. Its writer may then write over a read-only file.
 std::filesystem::path ask_output_file(const OutputFileKind& kind, const std::string& offered = "");

@@ -15,6 +15,7 @@
 #include "hydrostatics/commands/opening_condition.h"
 #include "platform/process.h"
 #include "ui/command_ui.h"
+#include "ui/file_commands.h"
 #include "ui/text_output.h"
 #include "ui/window_stack.h"
 #include "ui/trimmed_text.h"
@@ -34,7 +35,8 @@ std::string outcome_text(const ProcessOutcome& outcome) {
 // The design goes to its hull file before the program sees it; false when it could not be saved.
 bool save_for_program() {
     if (hull.section_count == 0) return true;  // nothing in memory to save: the file is as it is
-    const HullFileResult saved = save_hull_file(hull.hull_path);
+    if (!read_only_agreed(hull.hull_path)) return false;
+    const HullFileResult saved = save_hull_file(hull.hull_path, ReadOnlyTarget::write_over);
     if (!saved.ok) ui_message(saved.message);
     ui_show_status();
     return saved.ok;

@@ -21,7 +21,7 @@ const OutputFileKind TABLE_FILE{"Write the hydrostatic table to the file", "_hyd
 void write_text_output(const OutputFileKind& kind, const std::string& text, const char* done) {
     const std::filesystem::path path = ask_output_file(kind);
     if (path.empty()) return;
-    if (write_file_safely(path, text) != SafeWriteResult::ok) {
+    if (write_file_safely(path, text, ReadOnlyTarget::write_over) != SafeWriteResult::ok) {
         ui_message(std::string(WRITE_FAILED) + "\n" + path.string());
         return;
     }

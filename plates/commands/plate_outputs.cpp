@@ -73,7 +73,7 @@ std::string pair_suffix(int pair, const char* what) { return "_plate" + std::to_
 void write_plate_file(const OutputFileKind& kind, const std::string& text) {
     const std::filesystem::path path = ask_output_file(kind);
     if (path.empty()) return;
-    if (write_file_safely(path, text) != SafeWriteResult::ok) {
+    if (write_file_safely(path, text, ReadOnlyTarget::write_over) != SafeWriteResult::ok) {
         ui_message(std::string(PLATE_FILE_NOT_WRITTEN) + "\n" + path.string());
         return;
     }

@@ -107,7 +107,7 @@ void stringers_output() {
     if (text.empty()) return ui_message(NO_STRINGERS);
     const std::filesystem::path path = ask_output_file(STRINGER_FILE);
     if (path.empty()) return;
-    if (write_file_safely(path, text) != SafeWriteResult::ok)
+    if (write_file_safely(path, text, ReadOnlyTarget::write_over) != SafeWriteResult::ok)
         return ui_message(std::string(STRINGER_WRITE_FAILED) + "\n" + path.string());
     ui_message(std::string(STRINGER_TABLE_WRITTEN) + "\n" + path.string());
 }

@@ -60,7 +60,7 @@ namespace {
 void write_output(const OutputFileKind& kind, const std::string& text, const char* done) {
     const std::filesystem::path path = ask_output_file(kind);
     if (path.empty()) return;
-    if (write_file_safely(path, text) != SafeWriteResult::ok)
+    if (write_file_safely(path, text, ReadOnlyTarget::write_over) != SafeWriteResult::ok)
         return ui_message(std::string(TANK_WRITE_FAILED) + "\n" + path.string());
     ui_message(std::string(done) + "\n" + path.string());
 }

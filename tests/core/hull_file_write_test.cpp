@@ -202,13 +202,13 @@ TEST_F(HullFileSave, FailedWriteReportsAndLeavesNothing) {
     EXPECT_EQ(r.message, "CAN NOT WRITE TO THIS FILE");
     EXPECT_FALSE(fs::exists(missing_folder.parent_path()));
 
-    // A target that is a folder holding a file cannot be replaced by a file.
+    // A target that is a folder holding a file is not replaced by a file.
     const fs::path folder = dir / "taken.hud";
     fs::create_directory(folder);
     write_file(folder / "inside", "kept");
     r = save_hull_file(folder);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "CAN NOT WRITE TO THIS FILE");
+    EXPECT_EQ(r.message, SAVE_TARGET_NOT_A_FILE);
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(file_text(folder / "inside"), "kept");
     EXPECT_EQ(files_in_dir(), 1) << "the temporary file is removed";
@@ -224,7 +224,7 @@ TEST_F(HullFileSave, DesignThatCannotBeWrittenLeavesTheOldFile) {
     hull.y_offset[1][2] = std::numeric_limits<float>::quiet_NaN();
     const HullFileResult r = save_hull_file(target);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "CAN NOT WRITE TO THIS FILE");
+    EXPECT_EQ(r.message, std::string(DESIGN_NOT_SAVED) + DESIGN_NOT_FINITE) << "the save says why";
     EXPECT_EQ(file_text(target), "the previous contents\n");
     EXPECT_EQ(files_in_dir(), 1);
 }
@@ -235,7 +235,10 @@ TEST_F(HullFileSave, NonFiniteTankFillIsRefused) {
     write_file(target, "the previous contents\n");
     load("level8_tank_fill_and_gravity.hud");
     hull.tanks.records[1].fill = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(save_hull_file(target).message, "CAN NOT WRITE TO THIS FILE");
+    EXPECT_EQ(save_hull_file(target).message, std::string(DESIGN_NOT_SAVED) + DESIGN_NOT_FINITE);
+    EXPECT_EQ(file_text(target), "the previous contents\n");
+    hull.tanks.records[1].fill = 2e9f;
+    EXPECT_EQ(save_hull_file(target).message, std::string(DESIGN_NOT_SAVED) + "FILL OF TANK 2 OUT OF RANGE");
     EXPECT_EQ(file_text(target), "the previous contents\n");
 }
 
@@ -272,17 +275,19 @@ TEST_F(HullFileSave, EmptyDesignIsRefused) {
 
 }  // namespace
 
-// What the file would hold must open again as the same design: when the text read back from the
-// temporary file does not, the old file stays and nothing is saved.
+// What the file would hold must open again as the same design: when it would not, the old file
+// stays, nothing is saved, and the message says why.
 TEST_F(HullFileSave, ADesignWhoseFileWouldNotReadBackIsNotSaved) {
     struct Case {
         const char* what;
         void (*spoil)();
+        const char* reason;
     };
     const Case cases[] = {
-        {"two sections at one position", [] { hull.section_x[2] = hull.section_x[1]; }},
-        {"a line ending before it starts", [] { hull.last_section[0] = int16_t(hull.first_section[0] - 1); }},
-        {"a stem line beyond the hull lines", [] { hull.stem_line = hull.line_count; }},
+        {"two sections at one position", [] { hull.section_x[2] = hull.section_x[1]; }, DESIGN_SECTIONS_NOT_RISING},
+        {"a line ending before it starts", [] { hull.last_section[0] = int16_t(hull.first_section[0] - 1); },
+         DESIGN_LINE_OUTSIDE_SECTIONS},
+        {"a stem line beyond the hull lines", [] { hull.stem_line = hull.line_count; }, DESIGN_STEM_LINE},
     };
     for (const Case& c : cases) {
         const fs::path target = dir / "old.hud";
@@ -293,7 +298,7 @@ TEST_F(HullFileSave, ADesignWhoseFileWouldNotReadBackIsNotSaved) {
         hull.design_changed = 1;
         const HullFileResult r = save_hull_file(target);
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.message, SAVED_TEXT_DOES_NOT_READ_BACK) << c.what;
+        EXPECT_EQ(r.message, std::string(DESIGN_NOT_SAVED) + c.reason) << c.what;
         EXPECT_EQ(file_text(target), "the previous contents\n") << c.what;
         EXPECT_EQ(files_in_dir(), 1) << c.what << ": the temporary file is removed";
         EXPECT_EQ(hull.design_changed, 1) << c.what;

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +19,10 @@ namespace fs = std::filesystem;
 
 fs::path executable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "navilune"; }
 
-// The exit status of the executable with these arguments (already quoted for the shell).
-int run_navilune(const std::string& arguments) {
-    const std::string command = executable().string() + " " + arguments + " >/dev/null 2>&1";
+// The exit status of the executable with these arguments (already quoted for the shell), run
+// through the wrapper when one is given.
+int run_navilune(const std::string& arguments, const std::string& wrapper = "") {
+    const std::string command = wrapper + executable().string() + " " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -63,6 +67,40 @@ TEST(CommandLine, ABadCommandLineGivesStatusOne) {
     const char* const bad[] = {"--bogus", "--headless --keys", "--headless --keys FX a.hud b.hud",
                                "--headless --keys '{NoSuchKey}'", "--headless --keys-file /no/such/script"};
     for (const char* arguments : bad) EXPECT_EQ(run_navilune(arguments), 1) << arguments;
+}
+
+// Files that never end or are no files are refused at once, not read until memory runs out or a
+// writer comes (the FIFO run is bounded, so that waiting on it fails rather than hangs).
+TEST(CommandLine, EndlessFilesFifosAndFoldersAreRefused) {
+    const fs::path fifo = fs::temp_directory_path() / ("navilune_fifo_" + std::to_string(::getpid()) + ".hud");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = fs::temp_directory_path().string();
+    const std::vector<std::string> refused = {
+        "--report statics /dev/zero",          "--export stl /dev/null /dev/zero",
+        "--report statics " + fifo.string(),   "--headless --keys-file " + folder,
+        "--headless --keys-file /dev/zero",    "--headless --keys-file " + fifo.string(),
+    };
+    for (const std::string& arguments : refused)
+        EXPECT_EQ(run_navilune(arguments, "timeout 60 "), 1) << arguments;
+    fs::remove(fifo);
+}
+
+// An export replaces only a regular file the user may write: a FIFO (or a device) stays what it
+// is, a read-only file keeps its bytes, and the status says the export failed.
+TEST(CommandLine, AnExportReplacesOnlyAWritableRegularFile) {
+    const fs::path dir = fs::temp_directory_path() / ("navilune_export_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.stl").c_str(), 0644), 0);
+    std::ofstream(dir / "kept.stl") << "precious";
+    ::chmod((dir / "kept.stl").c_str(), 0444);
+    for (const char* name : {"fifo.stl", "kept.stl"})
+        EXPECT_EQ(run_navilune("--export stl " + (dir / name).string() + " " + example("planing.hud"), "timeout 60 "), 1)
+            << name;
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.stl"));
+    std::ifstream kept(dir / "kept.stl");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+    EXPECT_EQ(run_navilune("--export stl " + (dir / "new.stl").string() + " " + example("planing.hud")), 0);
+    fs::remove_all(dir);
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {

@@ -1,9 +1,13 @@
 // Whole sessions of hard copy: the device chosen in Conf > Plotter/printer, a drawing, and
 // File > Print/plot writing it to a file, repeating a drag-curve plot, handing a printer port to
 // the spooler (or keeping the file when there is none), and the refusals on the way.
+#include <fstream>
+#include <iterator>
+
 #include "devices/hardcopy/hard_copy_output.h"
 #include "platform/process.h"
 #include "shell/session.h"
+#include "views/commands/print_plot.h"
 #include "views/shaded_surface.h"
 #include "views/shading_settings.h"
 #include "tests/devices/pbm_reader.h"
@@ -43,10 +47,13 @@ public:
     explicit SpoolerStandIn(ProcessOutcome answer) : answer(std::move(answer)) {}
     ProcessOutcome run(const std::vector<std::string>& argv) override {
         calls.push_back(argv);
+        std::ifstream in(argv.back(), std::ios::binary);
+        spooled.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return answer;
     }
     ProcessOutcome answer;
     std::vector<std::vector<std::string>> calls;
+    std::vector<std::string> spooled;  // what the file given to the spooler held when it was called
 };
 
 TEST_F(HardCopySession, ConfChoosesTheDeviceAndPrintPlotWritesTheViewToTheNamedFile) {
@@ -119,11 +126,41 @@ TEST_F(HardCopySession, APrinterPortGoesToTheSpoolerAndWithoutOneTheFileIsKept) 
             EXPECT_EQ(file_text(folder / "planing.ps").rfind("%!PS-Adobe-3.0", 0), 0u);
         }
         if (c.runner) {
+            // The spooler had a file of the program's own, gone once it answered.
             ASSERT_EQ(spooler.calls.size(), 1u);
-            EXPECT_EQ(spooler.calls[0], (std::vector<std::string>{"lp", fs::absolute(folder / "planing.ps").string()}));
+            ASSERT_EQ(spooler.calls[0].size(), 2u);
+            EXPECT_EQ(spooler.calls[0][0], "lp");
+            EXPECT_NE(fs::path(spooler.calls[0][1]).parent_path(), fs::absolute(folder));
+            EXPECT_FALSE(fs::exists(spooler.calls[0][1]));
+            EXPECT_EQ(spooler.spooled[0].rfind("%!PS-Adobe-3.0", 0), 0u);
         }
         install_process_runner(nullptr);
     }
+}
+
+TEST_F(HardCopySession, PrintingLeavesAFileOfTheUsersBesideTheHullAlone) {
+    ProcessOutcome ok, refused;
+    ok.kind = refused.kind = ProcessOutcome::Kind::exited;
+    refused.status = 1;
+    const std::string print = "VT{Esc}FP{Tab}" + device_keys(POSTSCRIPT_SLOT) + "{Enter}";
+    write_file("planing.ps", "precious");
+    SpoolerStandIn spooler(ok);
+    install_process_runner(&spooler);
+    EXPECT_EQ(run(print + "{Snap said}{Wait 400}", hull("planing.hud")), 2);
+    EXPECT_TRUE(has(snap("said"), SENT_TO_SPOOLER)) << snap("said");
+    EXPECT_EQ(file_text(folder / "planing.ps"), "precious");
+
+    // A refusing spooler keeps the drawing beside the hull, asking first before writing over it.
+    for (const bool write_over : {false, true}) {
+        SCOPED_TRACE(write_over ? "written over" : "kept");
+        reset_everything();
+        SpoolerStandIn refusing(refused);
+        install_process_runner(&refusing);
+        EXPECT_EQ(run(print + "{Snap ask}" + (write_over ? "{Enter}" : "{Esc}"), hull("planing.hud")), 2);
+        EXPECT_TRUE(has(snap("ask"), "This file already exists.")) << snap("ask");
+        EXPECT_EQ(file_text(folder / "planing.ps") == "precious", !write_over);
+    }
+    install_process_runner(nullptr);
 }
 
 TEST_F(HardCopySession, RefusalsDrawNothingAndLeaveTheScreenSlot) {

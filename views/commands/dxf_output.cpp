@@ -165,11 +165,13 @@ std::string write_dxf_drawing(const std::filesystem::path& path, DxfDrawing what
         throw;
     }
     restore();
-    switch (write_file_safely(path, dxf_document())) {
+    switch (write_file_safely(path, dxf_document(), ReadOnlyTarget::write_over)) {
     case SafeWriteResult::ok: return "";
     case SafeWriteResult::cannot_create: return CANNOT_CREATE_DXF;
     case SafeWriteResult::cannot_write:
-    case SafeWriteResult::does_not_read_back: return CANNOT_WRITE_DXF;
+    case SafeWriteResult::does_not_read_back:
+    case SafeWriteResult::not_a_file:
+    case SafeWriteResult::read_only: return CANNOT_WRITE_DXF;
     }
     return CANNOT_WRITE_DXF;
 }

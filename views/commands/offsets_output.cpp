@@ -48,7 +48,7 @@ std::string heading(const char* what) {
 void write_table(const OutputFileKind& kind, const std::string& text) {
     const std::filesystem::path path = ask_output_file(kind);
     if (path.empty()) return;
-    if (write_file_safely(path, text) != SafeWriteResult::ok) return ui_message(OFFSETS_NOT_WRITTEN + path.string());
+    if (write_file_safely(path, text, ReadOnlyTarget::write_over) != SafeWriteResult::ok) return ui_message(OFFSETS_NOT_WRITTEN + path.string());
     ui_message(OFFSETS_WRITTEN + path.string());
 }
 

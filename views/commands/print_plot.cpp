@@ -91,17 +91,29 @@ void report_file(const fs::path& path, SafeWriteResult written) {
         ui_message(HARD_COPY_NOT_WRITTEN + path.filename().string());
 }
 
-// The spooler copies the file it is given; the file is kept only when it could not take it.
-void send_to_spooler(const HardCopy& copy) {
+// The hull's folder gets the drawing when the spooler cannot have it: asked first when a file of
+// that name is there already.
+void keep_output(const HardCopy& copy, const std::string& why) {
     const fs::path path = hard_copy_path("PRN", copy.slot);
-    // The message box is narrow: the file's name says enough, its folder being the hull's.
     const std::string name = path.filename().string();
-    if (write_file_safely(path, copy.bytes) != SafeWriteResult::ok) return ui_message(HARD_COPY_NOT_WRITTEN + name);
-    const ProcessOutcome outcome = process_runner().run({"lp", fs::absolute(path).string()});
-    if (outcome.kind == ProcessOutcome::Kind::not_started) return ui_message(NO_SPOOLER + name);
-    if (!outcome.succeeded()) return ui_message(SPOOLER_REFUSED + name);
     std::error_code ec;
-    fs::remove(path, ec);
+    if (fs::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return;
+    if (!read_only_agreed(path)) return;
+    if (write_file_safely(path, copy.bytes, ReadOnlyTarget::write_over) != SafeWriteResult::ok)
+        return ui_message(HARD_COPY_NOT_WRITTEN + name);
+    ui_message(why + name);
+}
+
+// The spooler copies a temporary file of the program's own, removed once it has answered; a file
+// of the user's beside the hull is never touched on the way.
+void send_to_spooler(const HardCopy& copy) {
+    const std::optional<fs::path> spooled = write_temporary_file(copy.bytes, hard_copy_extension(copy.slot));
+    if (!spooled) return keep_output(copy, NO_SPOOLER);
+    const ProcessOutcome outcome = process_runner().run({"lp", spooled->string()});
+    std::error_code ec;
+    fs::remove(*spooled, ec);
+    if (outcome.kind == ProcessOutcome::Kind::not_started) return keep_output(copy, NO_SPOOLER);
+    if (!outcome.succeeded()) return keep_output(copy, SPOOLER_REFUSED);
     ui_message(SENT_TO_SPOOLER);
 }
 
@@ -109,7 +121,8 @@ void write_to_file(const HardCopy& copy) {
     const fs::path path = hard_copy_path(settings.output_port, copy.slot);
     std::error_code ec;
     if (fs::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return;
-    report_file(path, write_file_safely(path, copy.bytes));
+    if (!read_only_agreed(path)) return;
+    report_file(path, write_file_safely(path, copy.bytes, ReadOnlyTarget::write_over));
 }
 
 // A DXF file is the drawing's own file, never a printer's job.
@@ -117,6 +130,7 @@ void write_dxf(const std::string& port) {
     const fs::path path = hard_copy_path(names_printer_port(port) ? "PRN" : port, DXF_SLOT);
     std::error_code ec;
     if (fs::exists(path, ec) && ui_dialog(overwrite_confirmation()) != 1) return;
+    if (!read_only_agreed(path)) return;
     const std::string problem = write_dxf_drawing(path, dxf_drawing_for_last_view());
     ui_message(problem.empty() ? DXF_WRITTEN + path.filename().string() : problem);
 }
