@@ -14,6 +14,9 @@ inline constexpr float QUANTITY_LIMIT = 1.0e9f;
 // The transom's rake from the vertical, in degrees.
 inline constexpr float TRANSOM_ANGLE_LIMIT = 90.0f;
 
+// A typed factor, shift or value beyond the range of a design's lengths gives nothing a file holds.
+inline constexpr const char* VALUE_BEYOND_RANGE = "THE VALUE MUST LIE\nWITHIN -100000 AND 100000";
+
 // Not a number fails each test.
 inline bool length_in_range(float v) { return std::fabs(v) <= LENGTH_LIMIT; }
 inline bool quantity_in_range(float v) { return std::fabs(v) <= QUANTITY_LIMIT; }

@@ -50,19 +50,19 @@ StemFairing fair_stem() {
     const float m = profile.slope;
     const SectionCurve c = line_curve_at_section(0, n);
     const float f = c.ay1 + c.ay2, h_z = c.az1 + c.az2, g = c.ay1 + 2.0f * c.ay2;
-    if (g == 0.0f) return StemFairing::cannot_fair;
+    if (g == 0.0f) return StemFairing::straight_curve;
     // The curve's slope where it meets the line above stays as it is.
     const float q = (h_z + c.az2) / g;
     if (m == q) return StemFairing::cannot_fair;
     const float a1 = (h_z - q * f) / ((m - q) * 0.5f);
-    // This also refuses lines at one depth (h_z 0, so q 0 and a1 0), whose curve has no
-    // vertical control to place.
-    if (std::fabs(f) >= 10000.0f * std::fabs(a1)) return StemFairing::cannot_fair;
+    // A straight piece (and lines at one depth: h_z 0, so q 0 and a1 0) leaves no start
+    // coefficient to turn.
+    if (std::fabs(f) >= 10000.0f * std::fabs(a1)) return StemFairing::straight_curve;
     const float b1 = m * a1;
     const TangentCarry t = carry_into(n);
+    if (quick_is_zero(t.t_z) || h_z == 0.0f) return StemFairing::cannot_fair;
     hull.z_control[n][0] = 0.5f * b1 / h_z;
-    // Without a vertical carry the curve takes its lateral control as it stands.
-    hull.y_control[n][0] = quick_is_zero(t.t_z) ? 0.5f * a1 - f : (t.t_y / t.t_z) * (h_z - 0.5f * b1) - (f - 0.5f * a1);
+    hull.y_control[n][0] = (t.t_y / t.t_z) * (h_z - 0.5f * b1) - (f - 0.5f * a1);
     hull.design_changed = 1;
     return StemFairing::faired;
 }

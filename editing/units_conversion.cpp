@@ -41,7 +41,10 @@ void convert_units() {
     const int old_units = settings.units & 3;
     float_condition.displacement *= MASS_FACTORS[old_units];
     const float f = feet_system(old_units) ? FEET_TO_METRES : METRES_TO_FEET;
-    for (int k = 0; k < hull.section_count; ++k) hull.section_x[std::size_t(k)] *= f;
+    for (int k = 0; k < hull.section_count; ++k) {
+        hull.section_x[std::size_t(k)] *= f;
+        hull.waterline_offset[std::size_t(k)] *= f;  // a wave's heights are lengths too
+    }
     scale_line_lengths(f);
     float_condition.sinkage *= f;
     float_condition.lcg *= f;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design_limits.h"
 #include "core/settings.h"
 #include "devices/graphics_device.h"
 #include "devices/text_cells.h"
@@ -104,7 +105,17 @@ void smooth(SmoothingScreen& s) {
     }
     draw_relaxed(s, relaxed);
     float fraction = 1.0f;
-    while (!ask_real("Fraction of relaxed offsets to include: ", fraction)) fraction = 1.0f;
+    constexpr const char* prompt = "Fraction of relaxed offsets to include: ";
+    for (;;) {
+        show_prompt(prompt);
+        const NumberEntry entry = enter_real(fraction, 10, TEXT_AREA_COLUMN + shown_length(prompt), MESSAGE_ROW);
+        if (entry == NumberEntry::escaped) return;  // nothing blended: the values stay as they were
+        if (entry == NumberEntry::stored && fraction >= 0.0f && fraction <= 1.0f) break;
+        // A blend beyond the two (1e30 times the relaxed less as much of the old) cancels to
+        // nonsense in single precision: only a fraction is taken.
+        if (entry == NumberEntry::stored) ui_message(FRACTION_OUT_OF_RANGE);
+        fraction = 1.0f;
+    }
     blend_relaxed(s.values, relaxed, fraction, s.range, hull.ignore_section, s.kept_section);
     write_back(s);
 }
@@ -130,6 +141,10 @@ void type_value(SmoothingScreen& s) {
         return;
     }
     if (read != 2) return;
+    if (!length_in_range(value)) {
+        ui_message(VALUE_BEYOND_RANGE);
+        return;
+    }
     if (!s.range.holds(section) || section == s.kept_section) {
         ui_message(outside_message(s));
         return;

@@ -4,6 +4,9 @@
 
 #include "editing/line_quantities.h"
 
+// The blend of relaxed and old values takes a fraction of the relaxed ones, no more.
+inline constexpr const char* FRACTION_OUT_OF_RANGE = "THE FRACTION MUST LIE\nFROM 0 TO 1";
+
 struct SmoothingScreen {
     int line = 0;
     Quantity quantity = Quantity::lateral_offset;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/design_limits.h"
 #include "core/hull.h"
 #include "core/undo_stack.h"
 #include "editing/line_insert.h"
@@ -60,7 +61,11 @@ void stem_new_line() {
 
 void stem_fair_to_stem_line() {
     UndoStep step("Fair stem to stem line");
-    if (fair_stem() == StemFairing::cannot_fair) ui_message(CANNOT_FAIR_STEM);
+    switch (fair_stem()) {
+    case StemFairing::cannot_fair: ui_message(CANNOT_FAIR_STEM); break;
+    case StemFairing::straight_curve: ui_message(STEM_CURVE_STRAIGHT); break;
+    default: break;
+    }
     update_transom();
     step.keep_if_changed();
 }
@@ -74,6 +79,9 @@ void stem_line_radius() {
                                   real_array_field(std::span<float>(radii.data(), std::size_t(hull.line_count)))};
     if (ui_dialog(stem_radius_dialog(), fields) != 1) return;
     if (!hull_line_number(number)) return refuse_line_number();
+    const float radius = radii[std::size_t(number - 1)];
+    if (!length_in_range(radius)) return ui_message(VALUE_BEYOND_RANGE);
+    if (radius < 0.0f) return ui_message(STEM_RADIUS_NEGATIVE);
     UndoStep step("Radius of line at stem");
     hull.stem_radius[std::size_t(number - 1)] = radii[std::size_t(number - 1)];
     update_transom();

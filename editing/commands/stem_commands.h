@@ -4,6 +4,9 @@
 
 #include "ui/dialog_definition.h"
 
+// A radius of 0 is a line without one; a radius below it is none at all.
+inline constexpr const char* STEM_RADIUS_NEGATIVE = "THE RADIUS MUST NOT BE\nLESS THAN 0 (0: NO RADIUS)";
+
 // The dialog of the stem line's number, at column 2, row 11.
 DialogBox new_stem_line_dialog();
 const DialogBox& stem_radius_dialog();

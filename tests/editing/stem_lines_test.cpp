@@ -106,10 +106,9 @@ float leaving_slope(const SectionCurve& c) { return c.az1 / c.ay1; }
 // The direction in which it reaches the line above, as an angle: it may arrive upright.
 float arriving_angle(const SectionCurve& c) { return std::atan2(c.az1 + 2.0f * c.az2, c.ay1 + 2.0f * c.ay2); }
 
-// Line 1's curve above hands line 2 a tangent with a vertical part, or (its control level with
-// line 1) a level one, with which the lateral control alone places the curve.
+// Line 1's curve above hands line 2 a tangent with a vertical part.
 TEST(FairStem, TheNearestLineLeavesAlongTheStemProfileAndStillMeetsTheLineAbove) {
-    for (float line1_z_control : {0.4f, 0.0f}) {
+    for (float line1_z_control : {0.4f, 0.6f}) {
         make_stem_fixture();
         hull.z_control[1][0] = line1_z_control;
         EXPECT_NEAR(stem_profile_slope().slope, 0.5f, 1e-5f);
@@ -143,6 +142,17 @@ TEST(FairStem, AVerticalCurveCannotBeFairedAndTheHullStaysAsItWas) {
     // Straight down from line 1 to the stem line at the same rake: no lateral run to turn.
     set_point(1, 0, 0.0f, 0.2f, 0.0f, 1.0f);
     set_point(2, 0, 0.0f, 1.0f, 0.0f, 1.0f);
+    const std::string before = write_hull_text();
+    EXPECT_EQ(fair_stem(), StemFairing::straight_curve);
+    EXPECT_EQ(write_hull_text(), before);
+    EXPECT_EQ(hull.design_changed, 0);
+}
+
+// A level tangent from the curve above (its control level with line 1) leaves the controls
+// nothing to keep the curve meeting it: nothing changes.
+TEST(FairStem, ALevelTangentFromAboveChangesNothing) {
+    make_stem_fixture();
+    hull.z_control[1][0] = 0.0f;
     const std::string before = write_hull_text();
     EXPECT_EQ(fair_stem(), StemFairing::cannot_fair);
     EXPECT_EQ(write_hull_text(), before);

@@ -62,7 +62,8 @@ TEST_F(Session, EachLineCommandIsUndoneByCtrlZToTheFileAsLoaded) {
 // curved piece can be faired, and Ctrl-Z takes it back.
 TEST_F(Session, FairStemTellsWhenItCannotAndIsUndoneWhenItDid) {
     EXPECT_EQ(run("ELF{Snap told}{Wait 400}{Esc}{Esc}", example("sailer.hud")), 2);
-    EXPECT_TRUE(has(snap("told"), CANNOT_FAIR_STEM)) << snap("told");
+    EXPECT_TRUE(has(snap("told"), "the stem curve is straight:")) << snap("told");
+    EXPECT_TRUE(has(snap("told"), "bend the section-0 curve first")) << snap("told");
     EXPECT_EQ(hull.design_changed, 0);
     const std::string told = write_hull_text();
     EXPECT_EQ(told, loaded_text(example("sailer.hud")));
@@ -152,6 +153,8 @@ TEST_F(Session, NumbersOutsideTheLinesAreRefusedAndNothingChanges) {
         {"ELN9{Enter}", "trawler.hud", LINE_NUMBER_OUT_OF_RANGE},
         {"ELN0{Enter}", "trawler.hud", LINE_NUMBER_OUT_OF_RANGE},
         {"ELR9{Tab}", "trawler.hud", "VALUE OUT OF RANGE"},  // the radius dialog has hull lines only
+        {"ELR2{Tab}-0.5{Enter}", "trawler.hud", "THE RADIUS MUST NOT BE"},
+        {"ELR2{Tab}1e30{Enter}", "trawler.hud", "THE VALUE MUST LIE"},
     };
     for (const auto& c : cases) {
         reset_everything();

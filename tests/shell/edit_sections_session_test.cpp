@@ -236,6 +236,22 @@ TEST_F(EditSections, UnitsConversionTwiceReturnsTheLengths) {
         EXPECT_NEAR(hull.y_offset[l][0], loaded_rake[std::size_t(l)], 1e-6f * std::fabs(loaded_rake[std::size_t(l)]));
 }
 
+// A wave's heights are lengths: the hull displaces the same in feet as in metres, and back.
+TEST_F(EditSections, UnitsConversionCarriesTheDynamicWaterline) {
+    write_file("wave.txt", "0 0.5\n40 0.5\n");
+    const std::string wave = "FYwave.txt{Enter}{Esc}{Esc}";
+    std::vector<double> volumes;
+    for (const char* conversions : {"", "EU{Enter}{Esc}", "EU{Enter}{Esc}EU{Enter}{Esc}"}) {
+        reset_everything();
+        EXPECT_EQ(run(wave + conversions, example("trawler.hud")), 2);
+        EXPECT_NE(hull.waterline_offset[0], 0.0f) << "the wave was read";
+        volumes.push_back(evaluate_statics(float_condition.sinkage).volume);
+    }
+    const double cubic_foot = 0.3048 * 0.3048 * 0.3048;
+    EXPECT_NEAR(volumes[1] * cubic_foot, volumes[0], 1e-4 * volumes[0]) << "in feet";
+    EXPECT_NEAR(volumes[2], volumes[0], 1e-4 * volumes[0]) << "in metres again";
+}
+
 TEST_F(EditSections, CtrlZRestoresTheDesignAfterEachCommand) {
     struct Case {
         const char* script;

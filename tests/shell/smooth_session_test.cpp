@@ -2,6 +2,7 @@
 // listed, pulling and Undo, derived quantities performed, refusals, and Ctrl-Z.
 #include <cmath>
 
+#include "core/design_limits.h"
 #include "core/hull_file.h"
 #include "devices/golden.h"
 #include "editing/commands/smoothing_screen.h"
@@ -104,6 +105,28 @@ TEST_F(Session, DerivedDistancePerformedRadiallyKeepsTheChordsDirection) {
     const float ny = hull.y_offset[1][5] - hull.y_offset[2][5], nz = hull.z_offset[1][5] - hull.z_offset[2][5];
     EXPECT_NEAR(std::atan2(nz, ny), std::atan2(dz, dy), 1e-4);
     EXPECT_NEAR(std::hypot(ny, nz), std::hypot(dy, dz) + 0.08f, 2e-3);
+}
+
+// The blend takes a fraction, and Esc at its prompt leaves the values as they were; a typed value
+// beyond the range of a design's lengths is refused before anything changes.
+TEST_F(Session, SmoothingTakesOnlyAFractionAndValuesADesignHolds) {
+    const std::string loaded = loaded_text(example("trawler.hud"));
+    const struct {
+        const char* keys;
+        const char* message;
+    } cases[] = {
+        {"ES2{Tab}{Enter}S4,6{Enter}1e30{Enter}", FRACTION_OUT_OF_RANGE},
+        {"ES2{Tab}{Enter}S4,6{Enter}-0.5{Enter}", FRACTION_OUT_OF_RANGE},
+        {"ES3{Tab}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}V5 1e30{Enter}", VALUE_BEYOND_RANGE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        reset_everything();
+        EXPECT_EQ(run(std::string(c.keys) + "{Snap refused}{Wait 400}{Esc}{Esc}{Esc}{Esc}", example("trawler.hud")), 2);
+        const std::string message = c.message;
+        EXPECT_TRUE(has(snap("refused"), message.substr(0, message.find('\n')))) << snap("refused");
+        EXPECT_EQ(write_hull_text(), loaded) << "nothing changed";
+    }
 }
 
 TEST_F(Session, SmoothingScreenGolden) {
