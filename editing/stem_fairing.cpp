@@ -22,13 +22,6 @@ int line_to_fair() {
     return 0;
 }
 
-// The tangent handed to line n's curve at section 0 by the curves above it.
-TangentCarry carry_into(int n) {
-    TangentCarry carry;
-    for (int k = 1; k < n; ++k)
-        if (line_exists_at(k, 0)) carry = carry_tangent(section_curve(0, k, carry), carry);
-    return carry;
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ StemFairing fair_stem() {
     // coefficient to turn.
     if (std::fabs(f) >= 10000.0f * std::fabs(a1)) return StemFairing::straight_curve;
     const float b1 = m * a1;
-    const TangentCarry t = carry_into(n);
+    const TangentCarry t = tangent_carried_to(0, n);
     if (quick_is_zero(t.t_z) || h_z == 0.0f) return StemFairing::cannot_fair;
     hull.z_control[n][0] = 0.5f * b1 / h_z;
     hull.y_control[n][0] = (t.t_y / t.t_z) * (h_z - 0.5f * b1) - (f - 0.5f * a1);

@@ -42,7 +42,7 @@ SectionCurve section_curve(int slot, int i, TangentCarry carry) {
     const int u = upper_line(slot, i);
     const QuickReal dy = quick_sub(hull.y_offset[u][slot], hull.y_offset[i][slot]);
     const QuickReal dz = quick_sub(hull.z_offset[i][slot], hull.z_offset[u][slot]);
-    if (quick_is_zero(yc) && quick_sign(quick_sub(zc, 1.0f)) == 0) return {dy, 0.0f, dz, 0.0f};
+    if (is_straight_piece(slot, i)) return {dy, 0.0f, dz, 0.0f};
     const QuickReal Z = quick_mul(zc, dz);
     QuickReal Y;
     if (!quick_is_zero(carry.t_z))
@@ -60,6 +60,17 @@ SectionCurve section_curve(int slot, int i, TangentCarry carry) {
 TangentCarry carry_tangent(const SectionCurve& c, TangentCarry carry) {
     if (!quick_is_zero(c.ay1) || !quick_is_zero(c.az1)) return {c.ay1, c.az1};
     if (!quick_is_zero(c.ay2) || !quick_is_zero(c.az2)) return {c.ay2, c.az2};
+    return carry;
+}
+
+bool is_straight_piece(int slot, int i) {
+    return quick_is_zero(hull.y_control[i][slot]) && quick_sign(quick_sub(hull.z_control[i][slot], 1.0f)) == 0;
+}
+
+TangentCarry tangent_carried_to(int slot, int i) {
+    TangentCarry carry;
+    for (int k = 1; k < i; ++k)
+        if (line_exists_at(k, slot)) carry = carry_tangent(section_curve(slot, k, carry), carry);
     return carry;
 }
 

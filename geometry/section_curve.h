@@ -34,6 +34,11 @@ SectionCurve section_curve(int slot, int i, TangentCarry carry);
 TangentCarry carry_tangent(const SectionCurve& curve, TangentCarry carry);
 // Line i's curve at the slot, walking the lines above it for the carry.
 SectionCurve line_curve_at_section(int slot, int i);
+// The tangent the curves above line i at the slot hand to its curve.
+TangentCarry tangent_carried_to(int slot, int i);
+// Whether line i's controls at the slot are the straight piece's (y_control 0, z_control 1): the
+// one form whose curve does not follow the rule the controls give every other curve.
+bool is_straight_piece(int slot, int i);
 // Where a*(y(s) - y_i) + b*(z(s) - z_i) + c = 0. Callers accept only 0 <= s <= 1.
 CurveCrossings curve_line_crossings(const SectionCurve& curve, QuickReal a, QuickReal b, QuickReal c);
 

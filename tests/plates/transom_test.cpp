@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/section_curve.h"
 #include "plates/evaluate_rulings.h"
 #include "plates/transom_development.h"
 #include "plates/transom_fix.h"
@@ -102,11 +103,15 @@ int evaluated_pair_with_stern_ruling() {
     return -1;
 }
 
-TEST(TransomFix, RightAfterEvaluateOnlyTheHigherLinesLastControlChanges) {
+// Only the lateral control of the higher line's curve at the last section changes, and its
+// vertical control too when the curve was a straight piece (written as the same straight line with
+// its control point halfway, so that the fix holds when made again).
+TEST(TransomFix, RightAfterEvaluateOnlyTheHigherLinesLastControlsChange) {
     load_example("planing.hud");
     const int pair = evaluated_pair_with_stern_ruling();
     ASSERT_GT(pair, 0);
     const int last = hull.last_section[pair];
+    const bool straight = is_straight_piece(last, pair);
     std::vector<float> before;
     for (int l = 0; l < hull.total_line_count; ++l)
         for (int k = 0; k < hull.section_count; ++k)
@@ -118,14 +123,14 @@ TEST(TransomFix, RightAfterEvaluateOnlyTheHigherLinesLastControlChanges) {
     for (int l = 0; l < hull.total_line_count; ++l)
         for (int k = 0; k < hull.section_count; ++k)
             for (float now : {hull.y_offset[l][k], hull.z_offset[l][k], hull.y_control[l][k], hull.z_control[l][k]}) {
-                const bool expected_here = l == pair && k == last && i % 4 == 2;
+                const bool expected_here = l == pair && k == last && (i % 4 == 2 || (straight && i % 4 == 3));
                 if (now != before[i]) {
                     ++changed;
                     EXPECT_TRUE(expected_here) << "line " << l << " section " << k << " value " << i % 4;
                 }
                 ++i;
             }
-    EXPECT_LE(changed, 1);
+    EXPECT_LE(changed, straight ? 2 : 1);
 }
 
 TEST(TransomFix, UsesThePairItNamesAndRefusesWhatItCannotMatch) {

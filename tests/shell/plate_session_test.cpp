@@ -150,6 +150,25 @@ TEST_F(PlateSession, FixTransomCurveChangesTheCurveAtTheLastSectionAndCtrlZTakes
     EXPECT_EQ(write_hull_text(), loaded);
 }
 
+// A straight piece fixed into the plate's plane stays there: fixing again (and again) changes
+// nothing beyond the arithmetic's resolution.
+TEST_F(PlateSession, FixingATransomCurveTwiceChangesNothingTheSecondTime) {
+    const std::string transom = "ET0.3{Tab}15{Tab}0{Enter}{Esc}";
+    std::vector<std::pair<float, float>> controls;  // line 3's at the last section, after each fix
+    for (const char* fixes : {"F", "FF", "FFF"}) {
+        reset_everything();
+        EXPECT_EQ(run(transom + "PL3{Enter}E" + fixes + "{Esc}", example("trawler.hud")), 2);
+        const int last = hull.last_section[2];
+        controls.emplace_back(hull.y_control[2][last], hull.z_control[2][last]);
+    }
+    ASSERT_EQ(hull.transom_angle, 15.0f);
+    EXPECT_NE(controls[0].first, 0.0f) << "the first fix moved the curve";
+    for (std::size_t k = 1; k < controls.size(); ++k) {
+        EXPECT_NEAR(controls[k].first, controls[0].first, 1e-4f) << k + 1 << " fixes";
+        EXPECT_EQ(controls[k].second, controls[0].second) << k + 1 << " fixes";
+    }
+}
+
 TEST_F(PlateSession, ACurvedRakedTransomDevelopsAndAPairWithoutSternRulingIsNotFixed) {
     fs::copy_file(example("sailer.hud"), folder / "sailer.hud");
     const std::string sailer = (folder / "sailer.hud").string();
