@@ -38,10 +38,13 @@ void quarter_ellipses(const NewHullDimensions& d, float sinkage, int n) {
     const float bottom[3] = {0.0f, sinkage + d.draft, sinkage};
     for (int i = 1; i < n; ++i) {
         const double a = double(i) * NEW_HULL_HALF_PI / double(n - 1);
+        // The last line lies on the centre plane at the bottom point: exactly, not at the cosine
+        // of a right angle rounded.
+        const double c = i == n - 1 ? 0.0 : std::cos(a), s = i == n - 1 ? 1.0 : std::sin(a);
         for (int j = 1; j <= 2; ++j) {
             const float y0 = hull.y_offset[0][j], z0 = hull.z_offset[0][j];
-            hull.y_offset[i][j] = float(double(y0) * std::cos(a));
-            hull.z_offset[i][j] = float(double(bottom[j] - z0) * std::sin(a) + double(z0));
+            hull.y_offset[i][j] = float(double(y0) * c);
+            hull.z_offset[i][j] = float(double(bottom[j] - z0) * s + double(z0));
             hull.y_control[i][j] = 0.0f;
             hull.z_control[i][j] = z_control_of(d, i, n);
         }

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* TEMPORARY_TAIL = ".XXXXXX";
 
-fs::perms new_file_perms() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return fs::perms(0666 & ~mask);
-}
-
 bool write_all(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
@@ -71,6 +65,12 @@ std::optional<SafeWriteResult> refusal(const fs::path& target, ReadOnlyTarget re
 
 }  // namespace
 
+fs::perms usual_file_perms() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return fs::perms(0666 & ~mask);
+}
+
 bool is_read_only_file(const fs::path& path) {
     const fs::path target = write_target(path);
     std::error_code ec;
@@ -105,7 +105,7 @@ SafeWriteResult write_file_safely(const fs::path& path, std::string_view text,
     }
     if (written && closed) {
         const fs::file_status old_status = fs::status(target, ec);
-        const fs::perms perms = fs::exists(old_status) ? old_status.permissions() : new_file_perms();
+        const fs::perms perms = fs::exists(old_status) ? old_status.permissions() : usual_file_perms();
         fs::permissions(temp, perms, ec);
         ec.clear();
         fs::rename(temp, target, ec);

@@ -32,6 +32,9 @@ SafeWriteResult write_file_safely(const std::filesystem::path& path, std::string
                                   bool (*reads_back)(std::string_view written),
                                   ReadOnlyTarget read_only = ReadOnlyTarget::refuse);
 
+// The permissions of a new file: read and write for all, less the user's umask.
+std::filesystem::perms usual_file_perms();
+
 // Whether an existing file at path (or where a link there leads) is one the user may not write.
 bool is_read_only_file(const std::filesystem::path& path);
 

@@ -1,6 +1,8 @@
 // Writing the animated GIF with giflib.
 #include "views/animation_gif.h"
 
+#include "core/safe_write.h"
+
 #include <gif_lib.h>
 #include <unistd.h>
 
@@ -93,6 +95,8 @@ bool AnimatedGif::finish() {
     file_->gif = nullptr;
     if (!closed || failed_ || frames_ == 0) return false;
     std::error_code e;
+    // The library makes its file for the owner alone; the drawing is an output like the others.
+    std::filesystem::permissions(temporary_, usual_file_perms(), e);
     std::filesystem::rename(temporary_, target_, e);
     return !e;
 }

@@ -15,7 +15,7 @@ struct DragMethodEntry {
 // In the one-speed menu's order.
 inline constexpr DragMethodEntry DRAG_METHODS[] = {
     {DragMethod::gerritsma, "&Gerritsma et al.", "Gerritsma et al."},
-    {DragMethod::oortmerssen, "&Oortmerrssen", "Oortmerssen"},
+    {DragMethod::oortmerssen, "&Oortmerssen", "Oortmerssen"},
     {DragMethod::holtrop_mennen, "&Holtrop + Mennen", "Holtrop & Mennen"},
     {DragMethod::savitsky, "&Savitsky", "Savitsky"},
     {DragMethod::savitsky_brown, "savitsky + &Brown", "Savitsky & Brown"},

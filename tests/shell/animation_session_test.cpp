@@ -2,6 +2,7 @@
 // the left and right keys; a file played again without rendering; bad files refused; the GIF.
 #include <cstdlib>
 
+#include "core/safe_write.h"
 #include "shell/session.h"
 #include "views/animation_file.h"
 
@@ -138,6 +139,7 @@ TEST_F(AnimationSession, TheAnimatedGifHasOneFramePerView) {
     EXPECT_EQ(run("VA8{Tab}0{Tab}45{Alt-G}Y{Alt-A}{Alt-F}{Enter}./turn.ani{Enter}{Esc}", example("trawler.hud")), 2);
     const fs::path gif = folder / "turn.gif";  // beside the animation file
     ASSERT_TRUE(fs::exists(gif));
+    EXPECT_EQ(fs::status(gif).permissions() & fs::perms::all, usual_file_perms()) << "the umask's, as other outputs";
     const std::string command = "/usr/bin/python3 -c \"from PIL import Image; im = Image.open('" + gif.string() +
                                 "'); print(im.n_frames, im.size[0] > 0, im.is_animated)\" > " +
                                 (folder / "frames.txt").string();

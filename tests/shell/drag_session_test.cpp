@@ -148,4 +148,10 @@ TEST_F(Session, DisplacementRangeDrawsLabelledCurvesAndLeavesTheConditionAsItWas
     EXPECT_GT(passes[0].first.points.back().drag, passes[2].first.points.back().drag);
 }
 
+TEST_F(Session, TheMethodMenuSpellsEachMethodAsItsAuthors) {
+    EXPECT_EQ(run("DS10{Enter}D{Snap methods}{Esc}{Esc}", example("trawler.hud")), 2);
+    EXPECT_TRUE(has(snap("methods"), "Oortmerssen")) << snap("methods");
+    EXPECT_FALSE(has(snap("methods"), "Oortmerrssen")) << snap("methods");
+}
+
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(Session, ANewHullFloatsAtTheDraftTyped) {
     EXPECT_EQ(float_condition.displacement, s.buoyant_mass);
     EXPECT_EQ(float_condition.lcg, s.lcb);
     EXPECT_GT(s.buoyant_mass, 1.0f);
+    // The keel line lies on the centre plane exactly.
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(hull.y_offset[hull.line_count - 1][j], 0.0f) << j;
 }
 
 // Conf > Read configuration: water of another density floats the hull at another waterline, so
