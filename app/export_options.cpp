@@ -9,6 +9,7 @@
 
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "core/one_line.h"
 #include "mesh/hull_mesh.h"
 #include "mesh/mesh_files.h"
 
@@ -56,15 +57,7 @@ int fail(const std::string& problem) {
     return 1;
 }
 
-}  // namespace
-
-bool asks_for_export(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export") == 0) return true;
-    return false;
-}
-
-std::string parse_export_options(int argc, char** argv, ExportOptions& o) {
+std::string read_export_arguments(int argc, char** argv, ExportOptions& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         std::string problem;
@@ -90,7 +83,7 @@ std::string parse_export_options(int argc, char** argv, ExportOptions& o) {
     return "";
 }
 
-std::string export_hull(const ExportOptions& o) {
+std::string make_export(const ExportOptions& o) {
     // The mesh would take the place of the design it is made from.
     if (same_file(o.output, o.hull_file)) return "the export file " + o.output + " is the hull file being read";
     create_hull_arrays();
@@ -104,6 +97,21 @@ std::string export_hull(const ExportOptions& o) {
     if (!write_mesh_file(o.output, mesh, mesh_format(o.format), hull.hull_name)) return "cannot write " + o.output;
     return "";
 }
+
+}  // namespace
+
+bool asks_for_export(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--export") == 0) return true;
+    return false;
+}
+
+// What the user is told quotes paths and arguments, which may hold line ends.
+std::string parse_export_options(int argc, char** argv, ExportOptions& o) {
+    return one_line(read_export_arguments(argc, argv, o));
+}
+
+std::string export_hull(const ExportOptions& o) { return one_line(make_export(o)); }
 
 int run_export(int argc, char** argv) {
     ExportOptions o;

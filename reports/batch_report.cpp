@@ -7,18 +7,13 @@
 #include "core/floating_point_error.h"
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "core/one_line.h"
 #include "reports/report_condition.h"
 #include "reports/report_kinds.h"
 
 namespace {
 
 const char* const NOT_BALANCED = "the hull could not be balanced at the displacement and LCG (see the report)";
-
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n') c = ' ';
-    return text;
-}
 
 void load_design(const ReportOptions& o, const std::vector<std::filesystem::path>& folders) {
     create_hull_arrays();
@@ -60,6 +55,7 @@ BatchOutcome batch_report(const ReportOptions& o, const std::vector<std::filesys
     } catch (const FloatingPointError&) {
         out = {1, "", "floating point error in the calculation: the condition cannot be floated"};
     }
+    out.error = one_line(out.error);
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/one_line.h"
+
 namespace {
 
 std::optional<double> number(const std::string& text) {
@@ -222,7 +224,7 @@ ReportParse parse_report_options(const std::vector<std::string>& args) {
             in.error = "only one hull file can be given";
         }
     }
-    p.error = in.error.empty() ? whole_line_problem(o, kind_given, given) : in.error;
+    p.error = one_line(in.error.empty() ? whole_line_problem(o, kind_given, given) : in.error);
     return p;
 }
 

@@ -112,6 +112,9 @@ TEST(ExportCommand, ABadCommandLineHullOrFileGivesStatusOneAndOneLine) {
         "--export stl " + out + " " + not_a_hull.string(),
         "--export obj /nonexistent-folder/hull.obj " + hull,
         "--export stl " + fs::temp_directory_path().string() + " " + hull,
+        // Arguments quoted in the message may hold line ends; the message is still one line.
+        "--export stl " + out + " '--girth\npoints' " + hull,
+        "--export stl " + out + " '" + scratch_file("missing\nhull.hud").string() + "'",
     };
     for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments);

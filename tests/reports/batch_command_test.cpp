@@ -292,6 +292,9 @@ TEST(BatchReport, BadCommandLinesAndHullsGiveStatusOneAndOneLine) {
         "--report statics --report gz " + hull,
         "--report hydrostatics --draughts 1:2:0.5 --balance " + hull,
         "--report gz --knots " + hull,
+        // Arguments quoted in the message may hold line ends; the message is still one line.
+        "--report statics '--wob\nble' " + hull,
+        "--report statics '/nonexistent/a\nb.hud'",
     };
     for (const std::string& c : cases) {
         const Outcome r = navilune(c);

@@ -87,6 +87,8 @@ TEST(ReportOptions, WhatCannotBeUsedIsRefusedWithItsReason) {
         {{"--report", "gz", "--heels", "0:270:10", "h.hud"}, "between -90 and 180"},
         {{"--report", "gz", "--vcg", "1e999", "h.hud"}, "not a number"},
         {{"--report", "gz", "--vcg", "0.3m", "h.hud"}, "not a number"},
+        {{"--report", "gz", "--vcg", "0.3\nm", "h.hud"}, "not a number: 0.3 m"},  // still one line
+        {{"--report", "gz", "--col\r\nour", "h.hud"}, "unknown option --col  our"},
         {{"--report", "gz", "--displacement", "0", "h.hud"}, "--displacement must be above 0"},
         {{"--report", "gz", "--flood-angle", "0", "h.hud"}, "--flood-angle"},
         {{"--report", "gz", "--colour", "h.hud"}, "unknown option --colour"},
