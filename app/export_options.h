@@ -20,3 +20,7 @@ struct ExportOptions {
 
 // Empty when the command line is understood, else what is wrong.
 std::string parse_export_options(int argc, char** argv, ExportOptions& o);
+
+// Reads the hull and writes its mesh; empty on success, else what went wrong. An
+// output that names the hull file itself is refused.
+std::string export_hull(const ExportOptions& options);

@@ -3,10 +3,13 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 extern char** environ;
@@ -31,20 +34,33 @@ struct FileActions {
     }
 };
 
-// Reads the pipe to its end (every writer gone), keeping the last OUTPUT_KEPT bytes. Reading while
-// the child runs keeps a talkative program from blocking on a full pipe.
-std::string drain(int fd) {
-    std::string out;
+// How long a wait for output lasts before the runner looks again whether the program has ended.
+constexpr int EXIT_CHECK_MILLISECONDS = 20;
+
+void keep_tail(std::string& out, const char* data, std::size_t n) {
+    out.append(data, n);
+    if (out.size() > 2 * OUTPUT_KEPT) out.erase(0, out.size() - OUTPUT_KEPT);
+}
+
+// Takes what is in the pipe now and no more: children the program left running may hold the pipe
+// open, and write to it, for as long as they live.
+void read_waiting(int fd, std::string& out) {
+    int waiting = 0;
+    if (::ioctl(fd, FIONREAD, &waiting) != 0) return;
     char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (waiting > 0) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, std::size_t(waiting)));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        out.append(buffer, std::size_t(n));
-        if (out.size() > 2 * OUTPUT_KEPT) out.erase(0, out.size() - OUTPUT_KEPT);
+        keep_tail(out, buffer, std::size_t(n));
+        waiting -= int(n);
     }
-    if (out.size() > OUTPUT_KEPT) out.erase(0, out.size() - OUTPUT_KEPT);
-    return out;
+}
+
+ProcessOutcome outcome_of(int status) {
+    if (WIFEXITED(status)) return {ProcessOutcome::Kind::exited, WEXITSTATUS(status), {}};
+    if (WIFSIGNALED(status)) return {ProcessOutcome::Kind::signalled, WTERMSIG(status), {}};
+    return {};
 }
 
 ProcessOutcome wait_for(pid_t pid) {
@@ -53,10 +69,40 @@ ProcessOutcome wait_for(pid_t pid) {
     do {
         done = ::waitpid(pid, &status, 0);
     } while (done < 0 && errno == EINTR);
-    if (done != pid) return {};
-    if (WIFEXITED(status)) return {ProcessOutcome::Kind::exited, WEXITSTATUS(status), {}};
-    if (WIFSIGNALED(status)) return {ProcessOutcome::Kind::signalled, WTERMSIG(status), {}};
-    return {};
+    return done == pid ? outcome_of(status) : ProcessOutcome{};
+}
+
+// Reads the program's output as it comes, so that a talkative program never blocks on a full pipe,
+// until the program itself ends; what is in the pipe then is the rest of its output. The end of
+// the pipe does not wait for the children it left running, and neither does the runner.
+ProcessOutcome collect(pid_t pid, int fd) {
+    std::string out;
+    ProcessOutcome outcome;
+    char buffer[4096];
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            read_waiting(fd, out);
+            outcome = outcome_of(status);
+            break;
+        }
+        if (done < 0 && errno != EINTR) break;  // not ours to wait for: the outcome stays unknown
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, EXIT_CHECK_MILLISECONDS) <= 0) continue;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n > 0) {
+            keep_tail(out, buffer, std::size_t(n));
+            continue;
+        }
+        // Every writer is gone (or the pipe failed): only the program's end is left to wait for.
+        outcome = wait_for(pid);
+        break;
+    }
+    if (out.size() > OUTPUT_KEPT) out.erase(0, out.size() - OUTPUT_KEPT);
+    outcome.output = std::move(out);
+    return outcome;
 }
 
 class SpawnRunner : public ProcessRunner {
@@ -76,11 +122,8 @@ public:
             return {};
         pid_t pid = 0;
         if (::posix_spawnp(&pid, args[0], &fa.actions, nullptr, args.data(), environ) != 0) return {};
-        writer.close();  // so that the pipe ends when the child (and what it started) is done
-        std::string output = drain(reader.fd);
-        ProcessOutcome outcome = wait_for(pid);
-        outcome.output = std::move(output);
-        return outcome;
+        writer.close();  // only the child (and what it starts) holds the pipe open now
+        return collect(pid, reader.fd);
     }
 };
 

@@ -27,7 +27,8 @@ public:
     virtual ~ProcessRunner() = default;
     // Runs argv[0] (looked up along the search path when it holds no '/') with argv as its
     // argument vector, each element one argument exactly as given, and waits for it to end,
-    // collecting its standard output and standard error.
+    // collecting its standard output and standard error. Children it leaves running in the
+    // background are not waited for.
     virtual ProcessOutcome run(const std::vector<std::string>& argv) = 0;
 };
 
@@ -54,5 +55,5 @@ inline ProcessRunner& process_runner() {
 inline void install_process_runner(ProcessRunner* r) { process_detail::installed() = r; }
 
 // The host's runner: posix_spawnp with both output streams into one pipe, the parent reading it
-// to its end and waiting for the child's exit.
+// until the child exits and then taking what the pipe holds.
 ProcessRunner& spawn_process_runner();

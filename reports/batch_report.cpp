@@ -7,16 +7,13 @@
 #include "core/floating_point_error.h"
 #include "core/hull.h"
 #include "core/hull_file.h"
+#include "core/one_line.h"
 #include "reports/report_condition.h"
 #include "reports/report_kinds.h"
 
 namespace {
 
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n') c = ' ';
-    return text;
-}
+const char* const NOT_BALANCED = "the hull could not be balanced at the displacement and LCG (see the report)";
 
 void load_design(const ReportOptions& o, const std::vector<std::filesystem::path>& folders) {
     create_hull_arrays();
@@ -27,7 +24,9 @@ void load_design(const ReportOptions& o, const std::vector<std::filesystem::path
     apply_report_condition(o);
 }
 
-std::string report_output(const ReportOptions& o) {
+// The report as written; `reached` false when the condition asked for could not be reached.
+std::string report_output(const ReportOptions& o, bool& reached) {
+    reached = true;
     if (o.kind == ReportKind::hydrostatics && o.format == ReportFormat::text) return hydrostatics_report_text(o);
     Report r;
     switch (o.kind) {
@@ -38,6 +37,7 @@ std::string report_output(const ReportOptions& o) {
     case ReportKind::tanks: r = tanks_report(o); break;
     }
     r.hull_name = hull.hull_name;
+    reached = r.condition_reached;
     return formatted_report(r, o.format);
 }
 
@@ -47,12 +47,15 @@ BatchOutcome batch_report(const ReportOptions& o, const std::vector<std::filesys
     BatchOutcome out;
     try {
         load_design(o, folders);
-        out.output = report_output(o);
+        bool reached = true;
+        out.output = report_output(o, reached);
+        if (!reached) out = {1, out.output, NOT_BALANCED};
     } catch (const ReportError& e) {
         out = {1, "", e.what()};
     } catch (const FloatingPointError&) {
         out = {1, "", "floating point error in the calculation: the condition cannot be floated"};
     }
+    out.error = one_line(out.error);
     return out;
 }
 
@@ -63,12 +66,12 @@ int run_report(int argc, char** argv, const std::vector<std::filesystem::path>& 
         return 1;
     }
     const BatchOutcome out = batch_report(parsed.options, folders);
-    if (out.status != 0) {
-        std::fprintf(stderr, "navilune: %s\n", out.error.c_str());
-        return out.status;
-    }
+    // A report short of its condition is written all the same, for what it shows.
     const bool written = std::fwrite(out.output.data(), 1, out.output.size(), stdout) == out.output.size();
-    if (written && std::fflush(stdout) == 0) return 0;
-    std::fprintf(stderr, "navilune: the report could not be written to standard output\n");
-    return 1;
+    if (!written || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "navilune: the report could not be written to standard output\n");
+        return 1;
+    }
+    if (out.status != 0) std::fprintf(stderr, "navilune: %s\n", out.error.c_str());
+    return out.status;
 }

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
 #include "hydrostatics/hull_statics.h"
@@ -24,8 +23,10 @@ DragMethod method_named(const std::string& name) {
 }
 
 // As the Drag menu prepares it: balanced at the displacement, or taken as it lies without one.
-DragHull prepared_hull() {
-    if (float_condition.displacement > 0.0f) balance_hull(true, nullptr);
+// `balanced` is false only when the balance did not settle.
+DragHull prepared_hull(bool& balanced) {
+    balanced = true;
+    if (float_condition.displacement > 0.0f) balanced = balance_condition();
     else evaluate_statics(float_condition.sinkage);
     return prepare_drag_hull(hull_statics, total_wetted_surface(), 0.0, 0.0);
 }
@@ -52,7 +53,8 @@ std::string warnings(DragMethod method, const DragResult& result) {
 Report drag_report(const ReportOptions& o) {
     require_sections();
     const DragMethod method = method_named(o.method);
-    const DragHull h = prepared_hull();
+    bool balanced = true;
+    const DragHull h = prepared_hull(balanced);
     const bool feet = feet_design();
     const double conversion = speed_conversion(h.units, o.knots ? 1 : 0);
     const std::string speed_unit = o.knots ? "kn" : (feet ? "ft/s" : "m/s");
@@ -83,5 +85,6 @@ Report drag_report(const ReportOptions& o) {
                "in_range: the speed-dependent parameters lie within the method's data; warnings name each "
                "parameter outside its range.",
                "No drag or power: the method gives no value at that speed; warnings say why."};
+    if (float_condition.displacement > 0.0f) state_balance(r, balanced);
     return r;
 }

@@ -7,6 +7,7 @@
 #include "core/hull.h"
 #include "core/settings.h"
 #include "geometry/degrees.h"
+#include "hydrostatics/balance.h"
 #include "hydrostatics/evaluate_statics.h"
 #include "hydrostatics/float_condition.h"
 #include "reports/report_kinds.h"
@@ -29,6 +30,16 @@ void apply_report_condition(const ReportOptions& o) {
     f.sin_heel = float(degree_sine(f.heel));
     f.cos_heel = float(degree_cosine(f.heel));
     f.tan_pitch = float(std::tan(double(f.pitch) * DEGREES_TO_RADIANS));
+}
+
+bool balance_condition() { return balance_hull(true, nullptr).converged; }
+
+void state_balance(Report& r, bool balanced) {
+    r.facts.push_back({"balanced", std::string(balanced ? "yes" : "no"), ""});
+    if (balanced) return;
+    r.condition_reached = false;
+    r.notes.push_back("Not balanced: the sinkage and pitch did not settle at the displacement and LCG within " +
+                      std::to_string(BALANCE_PASSES) + " passes; the values are those of the last pass.");
 }
 
 std::vector<ReportFact> condition_facts() {

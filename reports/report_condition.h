@@ -11,6 +11,13 @@
 // and VCG in the sense the Settings dialog shows them, z_sign times the stored depth).
 void apply_report_condition(const ReportOptions& options);
 
+// Balances the hull in sinkage and pitch at the displacement and LCG, quietly, as Balance hull
+// does; whether it settled within its passes.
+bool balance_condition();
+// Says in the report whether the balance settled: a "balanced" fact, and when it did not, a note
+// and the report marked as short of its condition.
+void state_balance(Report& report, bool balanced);
+
 // The condition as report facts, in the displayed sense.
 std::vector<ReportFact> condition_facts();
 

@@ -1,10 +1,13 @@
 // Reading the batch report's command line into its options, refusing what it cannot use.
 #include "reports/report_options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/one_line.h"
 
 namespace {
 
@@ -83,10 +86,44 @@ struct Reader {
     }
 };
 
+// The options that belong to some kinds only, and the kinds they belong to; the condition options
+// and --format apply to every kind.
+struct KindOption {
+    const char* name;
+    std::vector<ReportKind> kinds;
+    const char* said;  // the kinds, as the refusal names them
+};
+
+const KindOption KIND_OPTIONS[] = {
+    {"--draughts", {ReportKind::hydrostatics}, "the hydrostatics report"},
+    {"--heels", {ReportKind::gz}, "the gz report"},
+    {"--flood-angle", {ReportKind::gz}, "the gz report"},
+    {"--speeds", {ReportKind::drag}, "the drag report"},
+    {"--knots", {ReportKind::drag}, "the drag report"},
+    {"--method", {ReportKind::drag}, "the drag report"},
+    {"--balance", {ReportKind::statics, ReportKind::tanks}, "the statics and tanks reports"},
+};
+
+std::string kind_word(ReportKind kind) {
+    static const char* const WORDS[] = {"hydrostatics", "statics", "gz", "drag", "tanks"};
+    return WORDS[int(kind)];
+}
+
+// An option given for a kind it does not apply to; empty when there is none.
+std::string misplaced_option(ReportKind kind, const std::vector<std::string>& given) {
+    for (const KindOption& k : KIND_OPTIONS) {
+        const bool applies = std::find(k.kinds.begin(), k.kinds.end(), kind) != k.kinds.end();
+        if (!applies && std::find(given.begin(), given.end(), k.name) != given.end())
+            return std::string(k.name) + " applies to " + k.said + " only, not to " + kind_word(kind);
+    }
+    return "";
+}
+
 // Checks that need the whole command line.
-std::string whole_line_problem(const ReportOptions& o, bool kind_given) {
+std::string whole_line_problem(const ReportOptions& o, bool kind_given, const std::vector<std::string>& given) {
     if (!kind_given) return "--report needs a kind: hydrostatics, statics, gz, drag or tanks";
     if (o.hull_file.empty()) return "a batch report needs a hull file";
+    if (std::string misplaced = misplaced_option(o.kind, given); !misplaced.empty()) return misplaced;
     if (o.kind == ReportKind::hydrostatics && !o.draughts) return "the hydrostatics report needs --draughts FROM:TO:STEP";
     if (o.kind == ReportKind::drag && !o.speeds) return "the drag report needs --speeds FROM:TO:STEP";
     if (o.kind == ReportKind::gz && o.heels) {
@@ -139,8 +176,16 @@ ReportParse parse_report_options(const std::vector<std::string>& args) {
     ReportOptions& o = p.options;
     Reader in{args, 0, ""};
     bool kind_given = false;
+    std::vector<std::string> given;  // the options met so far: a second one of any is refused
     for (; in.i < args.size() && in.error.empty(); ++in.i) {
         const std::string& a = args[in.i];
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            if (std::find(given.begin(), given.end(), a) != given.end()) {
+                in.error = a + " is given twice";
+                break;
+            }
+            given.push_back(a);
+        }
         if (a == "--report") {
             if (const auto name = in.value(a)) {
                 const auto kind = kind_named(*name);
@@ -179,7 +224,7 @@ ReportParse parse_report_options(const std::vector<std::string>& args) {
             in.error = "only one hull file can be given";
         }
     }
-    p.error = in.error.empty() ? whole_line_problem(o, kind_given) : in.error;
+    p.error = one_line(in.error.empty() ? whole_line_problem(o, kind_given, given) : in.error);
     return p;
 }
 

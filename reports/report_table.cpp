@@ -90,9 +90,48 @@ std::string csv_cell(const ReportCell& cell) {
     return "";
 }
 
+// The length of the well-formed UTF-8 sequence that starts at text[at]; 0 when the byte there
+// starts none (a stray continuation byte, an overlong form, a surrogate, a code point past
+// U+10FFFF, a sequence cut short). Hull names come from file names, which may be in any encoding.
+std::size_t utf8_length(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t k) -> unsigned {
+        return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+    return n;
+}
+
+// A JSON string that strict readers take: each byte that is not part of well-formed UTF-8 becomes
+// U+FFFD, the replacement character.
 std::string json_string(const std::string& text) {
     std::string out = "\"";
-    for (char ch : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8_length(text, i);
+        if (n != 1) {
+            out += n == 0 ? std::string("\\ufffd") : text.substr(i, n);
+            i += std::max<std::size_t>(n, 1);
+            continue;
+        }
+        const char ch = text[i++];
         switch (ch) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -36,6 +36,9 @@ struct Report {
     std::vector<ReportFact> facts;
     std::vector<ReportTable> tables;
     std::vector<std::string> notes;
+    // False when the condition asked for could not be reached (a balance that did not settle):
+    // the report is still written, and the command fails.
+    bool condition_reached = true;
 };
 
 // Text: '#' lines with the kind, hull, facts and notes, then each table under a header row of

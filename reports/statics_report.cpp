@@ -26,10 +26,12 @@ std::string page_name(int page) {
 }
 
 // As Balance hull leaves it with --balance; otherwise as Evaluate statics: afloat as it lies.
-StaticsSummary summary_at_condition(const ReportOptions& o) {
+// `balanced` is false only when a balance asked for did not settle.
+StaticsSummary summary_at_condition(const ReportOptions& o, bool& balanced) {
+    balanced = true;
     if (o.balance) {
         require_displacement();
-        balance_hull(true, nullptr);
+        balanced = balance_condition();
         return compute_statics_summary(false);
     }
     float_as_it_lies(evaluate_statics(float_condition.sinkage));
@@ -40,7 +42,8 @@ StaticsSummary summary_at_condition(const ReportOptions& o) {
 
 Report statics_report(const ReportOptions& o) {
     require_sections();
-    const StaticsSummary summary = summary_at_condition(o);
+    bool balanced = true;
+    const StaticsSummary summary = summary_at_condition(o, balanced);
     Report r;
     r.kind = "statics";
     r.facts = condition_facts();
@@ -55,8 +58,11 @@ Report statics_report(const ReportOptions& o) {
         }
     }
     r.tables.push_back(std::move(t));
-    r.notes = {o.balance ? "Balanced in sinkage and pitch at the displacement and LCG"
-                         : "Evaluated where the hull lies: the displacement is the buoyancy at the sinkage, the "
-                           "LCG the LCB, and the righting moment is given per degree"};
+    if (!o.balance)
+        r.notes = {"Evaluated where the hull lies: the displacement is the buoyancy at the sinkage, the LCG the "
+                   "LCB, and the righting moment is given per degree"};
+    else if (balanced)
+        r.notes = {"Balanced in sinkage and pitch at the displacement and LCG"};
+    if (o.balance) state_balance(r, balanced);
     return r;
 }

@@ -1,16 +1,16 @@
 // The batch tanks report: the tank statics summary at the floating condition.
 #include "core/hull.h"
 #include "core/settings.h"
-#include "hydrostatics/balance.h"
 #include "reports/report_condition.h"
 #include "reports/report_kinds.h"
 #include "tanks/tank_summary.h"
 
 Report tanks_report(const ReportOptions& o) {
     require_sections();
+    bool balanced = true;
     if (o.balance) {
         require_displacement();
-        balance_hull(true, nullptr);
+        balanced = balance_condition();
     }
     const std::string l = length_unit_name(), m = mass_unit_name(), moment = m + "." + l;
     Report r;
@@ -30,5 +30,6 @@ Report tanks_report(const ReportOptions& o) {
     }
     r.tables.push_back(std::move(t));
     if (hull.tanks.count == 0) r.notes.push_back("The design has no tanks.");
+    if (o.balance) state_balance(r, balanced);
     return r;
 }

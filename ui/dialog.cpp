@@ -228,7 +228,8 @@ private:
             break;
         case FieldType::text: {
             std::string typed = *std::get<std::string*>(t);
-            if (!edit_text(typed, TEXT_FIELD_LENGTH, width, column, row, KeyCase::as_typed)) return finish(0);
+            const int max_length = fields_[std::size_t(f)].max_length;
+            if (!edit_text(typed, max_length, width, column, row, KeyCase::as_typed)) return finish(0);
             *std::get<std::string*>(t) = typed;
             break;
         }

@@ -187,7 +187,7 @@ int hot_letter(std::string_view text) {
 
 DialogField integer_field(int16_t& value) { return {FieldType::integer, &value}; }
 DialogField real_field(float& value) { return {FieldType::real, &value}; }
-DialogField text_field(std::string& value) { return {FieldType::text, &value}; }
+DialogField text_field(std::string& value, int max_length) { return {FieldType::text, &value, max_length}; }
 DialogField option_field(int16_t& value) { return {FieldType::option, &value}; }
 DialogField yes_no_field(int16_t& value) { return {FieldType::yes_no, &value}; }
 DialogField callback_field(std::function<void(int)> on_enter) { return {FieldType::callback, std::move(on_enter)}; }

@@ -32,7 +32,7 @@ struct DialogBox {
 enum class FieldType : int {
     integer = 0,        // int16, "%d"
     real = 1,           // single, format_real
-    text = 2,           // text, up to 80 characters
+    text = 2,           // text, up to the field's max_length characters (80 unless given)
     option = 3,         // int16: index of the chosen option
     yes_no = 4,         // int16 flag, "Y" or "N"
     callback = 5,       // options; Enter calls the function with the option's index
@@ -49,11 +49,12 @@ using FieldTarget = std::variant<int16_t*, float*, std::string*, std::function<v
 struct DialogField {
     FieldType type;
     FieldTarget target;
+    int max_length = TEXT_FIELD_LENGTH;  // the characters a text field takes
 };
 
 DialogField integer_field(int16_t& value);
 DialogField real_field(float& value);
-DialogField text_field(std::string& value);
+DialogField text_field(std::string& value, int max_length = TEXT_FIELD_LENGTH);
 DialogField option_field(int16_t& value);
 DialogField yes_no_field(int16_t& value);
 DialogField callback_field(std::function<void(int)> on_enter);

@@ -96,8 +96,10 @@ void run_add_program() {
         return;
     }
     RunProgram p;
-    const DialogField fields[] = {text_field(p.name), text_field(p.command), yes_no_field(p.add_hull_file),
-                                  yes_no_field(p.reopen)};
+    // The command field takes one character more than the setting holds, so that a longer command
+    // is refused with its reason rather than cut short without a word.
+    const DialogField fields[] = {text_field(p.name), text_field(p.command, RUN_COMMAND_LENGTH + 1),
+                                  yes_no_field(p.add_hull_file), yes_no_field(p.reopen)};
     if (ui_dialog(add_program_dialog(), fields) != 1) return;
     p.name = run_menu_entry(trimmed(p.name));
     p.command = trimmed(p.command);

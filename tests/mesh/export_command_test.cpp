@@ -112,6 +112,9 @@ TEST(ExportCommand, ABadCommandLineHullOrFileGivesStatusOneAndOneLine) {
         "--export stl " + out + " " + not_a_hull.string(),
         "--export obj /nonexistent-folder/hull.obj " + hull,
         "--export stl " + fs::temp_directory_path().string() + " " + hull,
+        // Arguments quoted in the message may hold line ends; the message is still one line.
+        "--export stl " + out + " '--girth\npoints' " + hull,
+        "--export stl " + out + " '" + scratch_file("missing\nhull.hud").string() + "'",
     };
     for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments);
@@ -124,6 +127,45 @@ TEST(ExportCommand, ABadCommandLineHullOrFileGivesStatusOneAndOneLine) {
     }
     EXPECT_FALSE(fs::exists(out));
     fs::remove(not_a_hull);
+}
+
+// An export file that names the hull being read, however spelt, is refused and the hull kept as
+// it was; a file beside it is written.
+TEST(ExportCommand, AnExportOverTheHullBeingReadIsRefused) {
+    const fs::path folder = scratch_file("own");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sub");
+    const fs::path hull = folder / "s.hud";
+    fs::copy_file(example("planing.hud"), hull);
+    fs::create_hard_link(hull, folder / "hard.hud");
+    fs::create_symlink(hull, folder / "link.hud");
+    const auto text_of = [](const fs::path& p) {
+        std::ostringstream s;
+        s << std::ifstream(p, std::ios::binary).rdbuf();
+        return s.str();
+    };
+    const std::string original = text_of(hull), h = hull.string(), f = folder.string();
+    const std::pair<std::string, std::string> cases[] = {
+        {h, h},
+        {f + "/./s.hud", h},
+        {f + "/sub/../s.hud", h},
+        {f + "//s.hud", h},
+        {f + "/hard.hud", h},
+        {f + "/link.hud", h},
+        {h, f + "/link.hud"},  // the hull read through the link
+    };
+    for (const auto& [output, read] : cases) {
+        SCOPED_TRACE(output + " from " + read);
+        const ExportRun r = run_navilune("--export stl " + output + " " + read);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "navilune: the export file " + output + " is the hull file being read\n");
+        EXPECT_EQ(text_of(hull), original);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "link.hud"));
+    const ExportRun beside = run_navilune("--export stl " + f + "/s.stl " + h);
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_TRUE(fs::exists(folder / "s.stl"));
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // arguments that arrive exactly as given, blanks and shell characters included.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,6 +89,26 @@ TEST_F(Process, ALongOutputKeepsItsTail) {
     ASSERT_TRUE(o.succeeded());
     EXPECT_EQ(o.output.size(), OUTPUT_KEPT);
     EXPECT_TRUE(o.output.ends_with("a line\na line\nlast\n"));
+}
+
+// A program that leaves a child running in the background is done when it exits: its output is
+// what it wrote until then (here more than one read takes, all still in the pipe at its exit),
+// and neither the child nor the pipe the child holds open is waited for.
+TEST_F(Process, AProgramIsDoneWhenItExitsWhateverItLeftRunning) {
+    const fs::path child_pid = folder / "child.pid";
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessOutcome o = run({"/bin/sh", "-c",
+                                  "sleep 30 & echo $! >\"$1\"; head -c 20000 /dev/zero | tr \"\\000\" a; "
+                                  "echo; echo launched; exit 4",
+                                  "sh", child_pid.string()});
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const std::string child = slurp(child_pid);
+    if (!child.empty()) ::kill(std::stoi(child), SIGTERM);
+    EXPECT_LT(taken.count(), 5.0) << "the runner waited for the background child";
+    EXPECT_EQ(o.kind, ProcessOutcome::Kind::exited);
+    EXPECT_EQ(o.status, 4);
+    EXPECT_EQ(o.output.size(), 20010u);
+    EXPECT_TRUE(o.output == std::string(20000, 'a') + "\nlaunched\n");
 }
 
 TEST(ProcessRunnerSeam, TheQuietRunnerStartsNothingUntilOneIsInstalled) {

@@ -221,6 +221,48 @@ TEST(BatchReport, TheTanksReportListsEachTankOrSaysThereIsNone) {
     EXPECT_NE(trawler.out.find("# The design has no tanks."), std::string::npos) << trawler.out;
 }
 
+// A million tonnes on the trawler: the balance cannot settle. The report is written for what it
+// shows, says "not balanced" in its facts and notes, and the command fails; at the hull's own
+// displacement the same report says it balanced.
+TEST(BatchReport, ABalanceThatDoesNotSettleIsSaidAndFails) {
+    const char* const READ_BALANCE = "import json,sys\n"
+                                     "d=json.load(sys.stdin)\n"
+                                     "print(d[\"facts\"][\"balanced\"][\"value\"],"
+                                     " sum(n.startswith(\"Not balanced\") for n in d[\"notes\"]))\n";
+    const std::string hull = example("trawler.hud");
+    for (const std::string kind : {"statics --balance", "tanks --balance", "drag --speeds 4:8:2"}) {
+        SCOPED_TRACE(kind);
+        const Outcome text = navilune("--report " + kind + " --displacement 1e6 " + hull);
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(text.err, "navilune: the hull could not be balanced at the displacement and LCG (see the report)\n");
+        EXPECT_NE(text.out.find("# balanced: no\n"), std::string::npos) << text.out;
+        EXPECT_NE(text.out.find("# Not balanced: "), std::string::npos) << text.out;
+        EXPECT_EQ(text.out.find("Balanced in"), std::string::npos) << text.out;
+
+        const Outcome json = navilune("--report " + kind + " --displacement 1e6 --format json " + hull);
+        EXPECT_EQ(json.status, 1);
+        EXPECT_EQ(python(json.out, READ_BALANCE).out, "no 1\n") << json.out;
+
+        const Outcome settled = navilune("--report " + kind + " --format json " + hull);
+        EXPECT_EQ(settled.status, 0) << settled.err;
+        EXPECT_EQ(settled.err, "");
+        EXPECT_EQ(python(settled.out, READ_BALANCE).out, "yes 0\n") << settled.out;
+    }
+}
+
+// A hull file whose name is not UTF-8 (Latin-1 here) gives a JSON report a strict reader takes.
+TEST(BatchReport, AHullNameThatIsNotUtf8IsEscapedInJson) {
+    const fs::path hull = fs::temp_directory_path() / ("navilune_batch_" + std::to_string(::getpid()) + "_b\xe9t.hud");
+    fs::copy_file(example("trawler.hud"), hull, fs::copy_options::overwrite_existing);
+    const Outcome json = navilune("--report statics --format json '" + hull.string() + "'");
+    fs::remove(hull);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Outcome read = python(json.out, "import json,sys\n"
+                                          "d=json.loads(sys.stdin.buffer.read().decode(\"utf-8\"))\n"
+                                          "print(ascii(d[\"hull\"][-4:]))\n");
+    EXPECT_EQ(read.out, "'_B\\ufffdT'\n") << read.err << json.out;
+}
+
 TEST(BatchReport, BadCommandLinesAndHullsGiveStatusOneAndOneLine) {
     const std::string hull = example("trawler.hud");
     const fs::path garbage = fs::temp_directory_path() / ("navilune_batch_garbage_" + std::to_string(::getpid()) + ".hud");
@@ -246,6 +288,13 @@ TEST(BatchReport, BadCommandLinesAndHullsGiveStatusOneAndOneLine) {
         "--report statics /nonexistent/hull.hud",
         "--report statics " + fs::temp_directory_path().string(),
         "--report statics " + garbage.string(),
+        "--report hydrostatics --draughts 1:2:0.5 --draughts 0:1:0.5 " + hull,
+        "--report statics --report gz " + hull,
+        "--report hydrostatics --draughts 1:2:0.5 --balance " + hull,
+        "--report gz --knots " + hull,
+        // Arguments quoted in the message may hold line ends; the message is still one line.
+        "--report statics '--wob\nble' " + hull,
+        "--report statics '/nonexistent/a\nb.hud'",
     };
     for (const std::string& c : cases) {
         const Outcome r = navilune(c);

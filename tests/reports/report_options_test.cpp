@@ -15,7 +15,7 @@ ReportParse parsed(const std::vector<std::string>& args) { return parse_report_o
 TEST(ReportOptions, EachOptionLandsInItsField) {
     const ReportParse p = parsed({"--report", "drag", "--method", "savitsky-brown", "--speeds", "4:20:0.5", "--knots",
                                   "--format", "json", "--heel", "3", "--pitch", "-1.5", "--sinkage", "0.25",
-                                  "--displacement", "12", "--lcg", "4.5", "--vcg", "-0.3", "--balance", "boat.hud"});
+                                  "--displacement", "12", "--lcg", "4.5", "--vcg", "-0.3", "boat.hud"});
     ASSERT_EQ(p.error, "");
     const ReportOptions& o = p.options;
     EXPECT_EQ(o.kind, ReportKind::drag);
@@ -24,7 +24,7 @@ TEST(ReportOptions, EachOptionLandsInItsField) {
     ASSERT_TRUE(o.speeds);
     EXPECT_EQ(range_values(*o.speeds).size(), 33u);
     EXPECT_TRUE(o.knots);
-    EXPECT_TRUE(o.balance);
+    EXPECT_FALSE(o.balance);
     EXPECT_EQ(*o.heel, 3.0);
     EXPECT_EQ(*o.pitch, -1.5);
     EXPECT_EQ(*o.sinkage, 0.25);
@@ -39,6 +39,12 @@ TEST(ReportOptions, EachOptionLandsInItsField) {
     EXPECT_EQ(gz.options.format, ReportFormat::text);
     EXPECT_EQ(*gz.options.flood_angle, 35.0);
     EXPECT_FALSE(gz.options.heels) << "the report's own default applies";
+
+    for (const char* kind : {"statics", "tanks"}) {
+        const ReportParse balanced = parsed({"--report", kind, "--balance", "boat.hud"});
+        ASSERT_EQ(balanced.error, "") << kind;
+        EXPECT_TRUE(balanced.options.balance) << kind;
+    }
 }
 
 TEST(ReportOptions, RangesCountTheirEndWithinAHairOfTheStep) {
@@ -81,10 +87,30 @@ TEST(ReportOptions, WhatCannotBeUsedIsRefusedWithItsReason) {
         {{"--report", "gz", "--heels", "0:270:10", "h.hud"}, "between -90 and 180"},
         {{"--report", "gz", "--vcg", "1e999", "h.hud"}, "not a number"},
         {{"--report", "gz", "--vcg", "0.3m", "h.hud"}, "not a number"},
+        {{"--report", "gz", "--vcg", "0.3\nm", "h.hud"}, "not a number: 0.3 m"},  // still one line
+        {{"--report", "gz", "--col\r\nour", "h.hud"}, "unknown option --col  our"},
         {{"--report", "gz", "--displacement", "0", "h.hud"}, "--displacement must be above 0"},
         {{"--report", "gz", "--flood-angle", "0", "h.hud"}, "--flood-angle"},
         {{"--report", "gz", "--colour", "h.hud"}, "unknown option --colour"},
         {{"--report", "gz", "a.hud", "b.hud"}, "only one hull file"},
+        // A second value would silently win over the first.
+        {{"--report", "hydrostatics", "--draughts", "1:2:1", "--draughts", "0:1:1", "h.hud"},
+         "--draughts is given twice"},
+        {{"--report", "gz", "--report", "statics", "h.hud"}, "--report is given twice"},
+        {{"--report", "gz", "--vcg", "1", "h.hud", "--vcg", "2"}, "--vcg is given twice"},
+        {{"--report", "statics", "--balance", "--balance", "h.hud"}, "--balance is given twice"},
+        {{"--report", "drag", "--speeds", "1:2:1", "--knots", "--knots", "h.hud"}, "--knots is given twice"},
+        {{"--format", "csv", "--report", "gz", "--format", "json", "h.hud"}, "--format is given twice"},
+        // An option the kind does not use would be silently ignored.
+        {{"--report", "hydrostatics", "--draughts", "1:2:1", "--balance", "h.hud"},
+         "--balance applies to the statics and tanks reports only, not to hydrostatics"},
+        {{"--report", "drag", "--speeds", "1:2:1", "--balance", "h.hud"}, "--balance applies"},
+        {{"--report", "gz", "--knots", "h.hud"}, "--knots applies to the drag report only, not to gz"},
+        {{"--report", "gz", "--method", "holtrop", "h.hud"}, "--method applies to the drag report"},
+        {{"--report", "statics", "--heels", "0:30:10", "h.hud"}, "--heels applies to the gz report"},
+        {{"--report", "tanks", "--flood-angle", "30", "h.hud"}, "--flood-angle applies to the gz report"},
+        {{"--report", "gz", "--draughts", "1:2:1", "h.hud"}, "--draughts applies to the hydrostatics report"},
+        {{"--report", "statics", "--speeds", "1:2:1", "h.hud"}, "--speeds applies to the drag report"},
     };
     for (const auto& c : cases) {
         const ReportParse p = parsed(c.args);

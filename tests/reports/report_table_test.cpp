@@ -78,6 +78,33 @@ TEST(ReportTable, JsonReadsBackWithNullsForMissingValuesAndTheUnitsOfEachColumn)
               "[{'n': 1}, {'n': 2}] ['a note with \\\\ and \"']\n");
 }
 
+// A hull name is a file name, in whatever encoding the file system holds: Python's strict UTF-8
+// decoder and JSON reader take the report, well-formed characters as they are and each stray byte
+// as U+FFFD.
+TEST(ReportTable, JsonTakesANameThatIsNotUtf8AsReplacementCharacters) {
+    const struct {
+        std::string name;
+        const char* read;  // the name as Python reads it, in ASCII
+    } cases[] = {
+        {"B\xc3\x85T \xe2\x82\xac \xf0\x9f\x9a\xa2", "'B\\xc5T \\u20ac \\U0001f6a2'"},  // Å, €, a ship
+        {"B\xe9" "ATEAU", "'B\\ufffdATEAU'"},                  // Latin-1 é
+        {"\x80\xbf", "'\\ufffd\\ufffd'"},                      // stray continuation bytes
+        {"A\xc3", "'A\\ufffd'"},                               // cut short at the end
+        {"\xe2\x82X", "'\\ufffd\\ufffdX'"},                      // cut short inside
+        {"\xc0\xaf", "'\\ufffd\\ufffd'"},                      // overlong '/'
+        {"\xed\xa0\x80", "'\\ufffd\\ufffd\\ufffd'"},            // a surrogate
+        {"\xf4\x90\x80\x80", "'\\ufffd\\ufffd\\ufffd\\ufffd'"},  // past U+10FFFF
+    };
+    for (const auto& c : cases) {
+        Report r = awkward_report();
+        r.hull_name = c.name;
+        const char* const read_strictly =
+            "import json,sys\n"
+            "print(ascii(json.loads(sys.stdin.buffer.read().decode(\"utf-8\"))[\"hull\"]))\n";
+        EXPECT_EQ(python(report_json(r), read_strictly), std::string(c.read) + "\n") << c.read;
+    }
+}
+
 TEST(ReportTable, TextAlignsNumbersRightAndWordsLeftUnderNamedUnits) {
     Report r = awkward_report();
     r.tables[0].rows[0][2] = std::string("ok");

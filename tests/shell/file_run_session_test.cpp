@@ -233,3 +233,22 @@ TEST_F(FileRunSession, TheRunMenuDrawnAgainHighlightsOnlyTheItemChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command field takes all 127 characters the setting holds, showing the end of what is typed
+// as it fills; one more is refused with its reason, not cut short without a word.
+TEST_F(FileRunSession, AddProgramTakesTheWholeCommandAndSaysWhenOneIsTooLong) {
+    const std::string name = std::string(100, 'k') + "end_of_name_";  // with "/usr/bin/touch ", 127
+    EXPECT_EQ(run("RA&long{Tab}/usr/bin/touch " + name + "{Snap field}{Enter}L"), 2);
+    EXPECT_TRUE(has(snap("field"), "end_of_name_")) << snap("field");
+    EXPECT_TRUE(fs::exists(folder / name));
+
+    reset_everything();
+    EXPECT_EQ(run("RA&long{Tab}/usr/bin/touch " + name + "x{Enter}{Snap refused}{Wait 400}{Snap menu}"), 2);
+    EXPECT_TRUE(has(snap("refused"), "PROGRAM TOO LONG")) << snap("refused");
+    EXPECT_EQ(run_menu_rows(snap("menu")), (std::vector<std::string>{"Add program", "Delete program"}))
+        << snap("menu");
+}
+
+}  // namespace
